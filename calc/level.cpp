@@ -1,0 +1,94 @@
+#include "calc/level.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace calc {
+namespace {
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+} // namespace
+
+std::optional<double> parseLevel(const QString& text, const QLocale& locale)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    const QStringView s = QStringView(text).sliced(begin, end - begin);
+
+    std::string ascii;
+    qsizetype i = 0;
+    const QString minus = locale.negativeSign();
+    const QString plus = locale.positiveSign();
+    if (s.startsWith(u'-') || (!minus.isEmpty() && s.startsWith(minus))) {
+        ascii += '-';
+        i = s.startsWith(u'-') ? 1 : minus.size();
+    } else if (s.startsWith(u'+') || (!plus.isEmpty() && s.startsWith(plus))) {
+        i = s.startsWith(u'+') ? 1 : plus.size();
+    }
+
+    const auto takeDigits = [&] {
+        const qsizetype first = i;
+        while (i < s.size() && isAsciiDigit(s[i]))
+            ascii += char(s[i++].unicode());
+        return i > first;
+    };
+    if (!takeDigits())
+        return std::nullopt;
+    const QString point = locale.decimalPoint();
+    if (i < s.size()) {
+        if (point.isEmpty() || !s.sliced(i).startsWith(point))
+            return std::nullopt;
+        i += point.size();
+        ascii += '.';
+        if (!takeDigits())
+            return std::nullopt;
+    }
+    if (i != s.size())
+        return std::nullopt;
+
+    double value = 0.0;
+    const char* first = ascii.data();
+    const char* last = first + ascii.size();
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec == std::errc::result_out_of_range) {
+        // A fraction too small for a double is as good as zero; a value too large for one is no
+        // number the program can work with.
+        const auto point = ascii.find('.');
+        const auto intPart = ascii.substr(0, point);
+        if (intPart.find_first_not_of("-0") != std::string::npos)
+            return std::nullopt;
+        return ascii.front() == '-' ? -0.0 : 0.0;
+    }
+    if (ec != std::errc() || ptr != last || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<qint16> roundHalfEvenToInt16(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    double rounded = std::round(value); // halves away from zero
+    if (std::fabs(value - std::trunc(value)) == 0.5 && std::fmod(rounded, 2.0) != 0.0)
+        rounded -= std::copysign(1.0, value);
+    if (rounded < std::numeric_limits<qint16>::min() || rounded > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return qint16(rounded);
+}
+
+QString levelText(double level, const QLocale& locale)
+{
+    QLocale plain = locale;
+    plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
+    return plain.toString(level, 'g', 15);
+}
+
+} // namespace calc

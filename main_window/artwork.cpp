@@ -1,0 +1,128 @@
+#include "main_window/artwork.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace main_window {
+namespace {
+
+QLinearGradient metalGradient(qreal top, qreal bottom)
+{
+    QLinearGradient metal(0, top, 0, bottom);
+    metal.setColorAt(0.00, QColor(0x6b, 0x08, 0x08));
+    metal.setColorAt(0.30, QColor(0xd8, 0x20, 0x10));
+    metal.setColorAt(0.48, QColor(0xff, 0xd0, 0x70));
+    metal.setColorAt(0.55, QColor(0xff, 0x8c, 0x10));
+    metal.setColorAt(0.80, QColor(0xc0, 0x30, 0x08));
+    metal.setColorAt(1.00, QColor(0x50, 0x08, 0x04));
+    return metal;
+}
+
+// The text as a path, scaled to fill the box and centred in it.
+QPainterPath fittedText(const QString& text, const QFont& font, const QRectF& box)
+{
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    const QRectF bounds = path.boundingRect();
+    const qreal scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
+    QTransform transform;
+    transform.translate(box.center().x(), box.center().y());
+    transform.scale(scale, scale);
+    transform.translate(-bounds.center().x(), -bounds.center().y());
+    return transform.map(path);
+}
+
+void paintTexturedGround(QPainter& painter, const QRectF& area)
+{
+    painter.fillRect(area, QColor(0x33, 0x33, 0x36));
+    // A fixed pseudo-random scatter of light and dark specks: the same texture on every paint.
+    quint32 seed = 0x5eed1234u;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return qreal(seed >> 8) / qreal(1u << 24);
+    };
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < 900; ++i) {
+        const QPointF at(area.left() + next() * area.width(), area.top() + next() * area.height());
+        const qreal size = 0.6 + next() * 2.2;
+        const int shade = next() < 0.5 ? 0x1c : 0x55;
+        painter.setBrush(QColor(shade, shade, shade + 4, 90));
+        painter.drawEllipse(at, size, size * (0.5 + next()));
+    }
+    QLinearGradient vignette(area.topLeft(), area.bottomLeft());
+    vignette.setColorAt(0, QColor(0, 0, 0, 70));
+    vignette.setColorAt(0.5, QColor(0, 0, 0, 0));
+    vignette.setColorAt(1, QColor(0, 0, 0, 90));
+    painter.fillRect(area, vignette);
+}
+
+} // namespace
+
+void paintTitleBanner(QPainter& painter, const QRectF& area)
+{
+    paintTexturedGround(painter, area);
+
+    QFont titleFont(QStringLiteral("Liberation Serif"));
+    titleFont.setBold(true);
+    titleFont.setPixelSize(100);
+    const qreal w = area.width();
+    const qreal h = area.height();
+    const QRectF titleBox(area.left() + w * 0.05, area.top() + h * 0.14, w * 0.90, h * 0.48);
+    const QPainterPath title = fittedText(QStringLiteral("TYRVANE"), titleFont, titleBox);
+
+    painter.save();
+    painter.translate(w * 0.012, h * 0.02);
+    painter.fillPath(title, QColor(0, 0, 0, 150));
+    painter.restore();
+    painter.fillPath(title, metalGradient(titleBox.top(), titleBox.bottom()));
+    painter.strokePath(title, QPen(QColor(0x3a, 0x06, 0x02), std::max<qreal>(1.0, h / 120)));
+
+    QFont subtitleFont(QStringLiteral("Liberation Sans"));
+    subtitleFont.setBold(true);
+    subtitleFont.setPixelSize(40);
+    subtitleFont.setLetterSpacing(QFont::PercentageSpacing, 115);
+    const QRectF subtitleBox(area.left() + w * 0.2, area.top() + h * 0.70, w * 0.6, h * 0.13);
+    const QPainterPath subtitle =
+        fittedText(QStringLiteral("DEDIZAVAVORU"), subtitleFont, subtitleBox);
+    painter.fillPath(subtitle, QColor(0xf5, 0xd0, 0x20));
+    painter.strokePath(subtitle, QPen(QColor(0x4a, 0x3a, 0x00), std::max<qreal>(0.5, h / 300)));
+}
+
+void paintIcon(QPainter& painter, const QRectF& area)
+{
+    const qreal s = std::min(area.width(), area.height());
+    const QRectF square(area.center().x() - s / 2, area.center().y() - s / 2, s, s);
+    QPainterPath ground;
+    ground.addRoundedRect(square.adjusted(s * 0.03, s * 0.03, -s * 0.03, -s * 0.03), s * 0.18,
+                          s * 0.18);
+    painter.fillPath(ground, QColor(0x33, 0x33, 0x36));
+    painter.strokePath(ground, QPen(QColor(0xf5, 0xd0, 0x20), s * 0.05));
+
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setBold(true);
+    font.setPixelSize(100);
+    const QRectF box = square.adjusted(s * 0.2, s * 0.16, -s * 0.2, -s * 0.16);
+    const QPainterPath letter = fittedText(QStringLiteral("T"), font, box);
+    painter.fillPath(letter, metalGradient(box.top(), box.bottom()));
+    painter.strokePath(letter, QPen(QColor(0x3a, 0x06, 0x02), s / 40));
+}
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintIcon(painter, QRectF(0, 0, size, size));
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace main_window

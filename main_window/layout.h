@@ -1,0 +1,110 @@
+#pragma once
+
+#include <array>
+
+// Where every control of the main window stands, in twips. Places of options are relative to
+// their frame.
+namespace main_window {
+
+enum class ControlKind { Frame, Button, Label, Picture, Option };
+enum class FontKind { Default, SansSerif975 };
+
+struct ControlSpec {
+    const char* name;
+    const char* frame; // nullptr: directly in the window
+    ControlKind kind;
+    int left, top, width, height;
+    FontKind font;
+};
+
+inline constexpr int kClientWidth = 7440;
+inline constexpr int kClientHeight = 6705;
+
+using K = ControlKind;
+using F = FontKind;
+
+// Frames come before the options they hold.
+inline constexpr std::array<ControlSpec, 64> kLayout{{
+    {"Frame1", nullptr, K::Frame, 120, 120, 1575, 2895, F::Default},
+    {"Frame2", nullptr, K::Frame, 120, 3600, 1575, 3015, F::Default},
+    {"Frame3", nullptr, K::Frame, 1920, 4080, 5415, 2535, F::Default},
+    {"Command1", nullptr, K::Button, 120, 3120, 1575, 375, F::SansSerif975},
+    {"Command2", nullptr, K::Button, 6480, 3360, 855, 495, F::Default},
+    {"Command3", nullptr, K::Button, 4800, 3360, 1575, 495, F::Default},
+    {"Command4", nullptr, K::Button, 6480, 2880, 855, 375, F::Default},
+    {"Label1", nullptr, K::Label, 2040, 3480, 2535, 255, F::SansSerif975},
+    {"Label6", nullptr, K::Label, 2040, 3000, 4215, 255, F::Default},
+    {"Image1", nullptr, K::Picture, 2160, 120, 5070, 2670, F::Default},
+
+    {"Winwood", "Frame1", K::Option, 120, 240, 1215, 255, F::SansSerif975},
+    {"Marina", "Frame1", K::Option, 120, 480, 1095, 255, F::SansSerif975},
+    {"Toronar", "Frame1", K::Option, 120, 720, 1095, 255, F::SansSerif975},
+    {"Mandrag", "Frame1", K::Option, 120, 960, 1215, 255, F::SansSerif975},
+    {"Bergarac", "Frame1", K::Option, 120, 1200, 1215, 255, F::SansSerif975},
+    {"Morganna", "Frame1", K::Option, 120, 1440, 1215, 255, F::SansSerif975},
+    {"Marvin", "Frame1", K::Option, 120, 1920, 1095, 255, F::SansSerif975},
+    {"Gianna", "Frame1", K::Option, 120, 2160, 1215, 255, F::SansSerif975},
+    {"Chamina", "Frame1", K::Option, 120, 2400, 1095, 255, F::SansSerif975},
+    {"Vanderlark", "Frame1", K::Option, 120, 2640, 1335, 195, F::SansSerif975},
+
+    {"Mutation", "Frame2", K::Option, 120, 240, 1095, 255, F::SansSerif975},
+    {"Gnom", "Frame2", K::Option, 120, 480, 855, 255, F::SansSerif975},
+    {"Zarak", "Frame2", K::Option, 120, 720, 1095, 255, F::SansSerif975},
+    {"BesZarak", "Frame2", K::Option, 120, 960, 1335, 255, F::SansSerif975},
+    {"Mensch", "Frame2", K::Option, 120, 1200, 1095, 255, F::SansSerif975},
+    {"TerMoron", "Frame2", K::Option, 120, 1440, 1335, 255, F::SansSerif975},
+    {"Moron", "Frame2", K::Option, 120, 1680, 1095, 255, F::SansSerif975},
+    {"Gigant", "Frame2", K::Option, 120, 1920, 1095, 255, F::SansSerif975},
+    {"Errin", "Frame2", K::Option, 120, 2160, 735, 255, F::SansSerif975},
+    {"Laurin", "Frame2", K::Option, 120, 2400, 855, 255, F::SansSerif975},
+    {"Pheyd", "Frame2", K::Option, 120, 2640, 1095, 255, F::SansSerif975},
+
+    {"Alchemist", "Frame3", K::Option, 120, 240, 1215, 255, F::SansSerif975},
+    {"Banshee", "Frame3", K::Option, 120, 480, 1215, 255, F::SansSerif975},
+    {"Conjurer", "Frame3", K::Option, 120, 720, 1095, 255, F::SansSerif975},
+    {"Druide", "Frame3", K::Option, 120, 960, 1095, 255, F::SansSerif975},
+    {"Enchanter", "Frame3", K::Option, 120, 1200, 1215, 255, F::SansSerif975},
+    {"Erzmagier", "Frame3", K::Option, 120, 1440, 1215, 255, F::SansSerif975},
+    {"Fee", "Frame3", K::Option, 120, 1680, 1215, 255, F::SansSerif975},
+    {"Hexe", "Frame3", K::Option, 120, 1920, 1215, 255, F::SansSerif975},
+    {"Kleriker", "Frame3", K::Option, 120, 2160, 1095, 255, F::SansSerif975},
+    {"Magician", "Frame3", K::Option, 1440, 240, 1215, 255, F::SansSerif975},
+    {"Moench", "Frame3", K::Option, 1440, 480, 975, 255, F::SansSerif975},
+    {"Nymphe", "Frame3", K::Option, 1440, 720, 1095, 255, F::SansSerif975},
+    {"Priester", "Frame3", K::Option, 1440, 960, 1215, 255, F::SansSerif975},
+    {"Sorcerer", "Frame3", K::Option, 1440, 1200, 1215, 255, F::SansSerif975},
+    {"Walkuere", "Frame3", K::Option, 1440, 1440, 1095, 255, F::SansSerif975},
+    {"Warlock", "Frame3", K::Option, 1440, 1680, 1215, 255, F::SansSerif975},
+    {"Wizard", "Frame3", K::Option, 1440, 1920, 1095, 255, F::SansSerif975},
+    {"Abenteurer", "Frame3", K::Option, 2640, 240, 1335, 255, F::SansSerif975},
+    {"Amazone", "Frame3", K::Option, 2640, 480, 1215, 255, F::SansSerif975},
+    {"Barbar", "Frame3", K::Option, 2640, 720, 975, 255, F::SansSerif975},
+    {"Dieb", "Frame3", K::Option, 2640, 960, 1215, 255, F::SansSerif975},
+    {"Gladiator", "Frame3", K::Option, 2640, 1200, 1335, 255, F::SansSerif975},
+    {"Jaeger", "Frame3", K::Option, 2640, 1440, 975, 255, F::SansSerif975},
+    {"Kaempfer", "Frame3", K::Option, 2640, 1680, 1215, 255, F::SansSerif975},
+    {"Krieger", "Frame3", K::Option, 2640, 1920, 975, 255, F::SansSerif975},
+    {"Moerder", "Frame3", K::Option, 2640, 2160, 1215, 255, F::SansSerif975},
+    {"Narr", "Frame3", K::Option, 3960, 240, 1215, 255, F::SansSerif975},
+    {"Ninja", "Frame3", K::Option, 3960, 480, 1335, 255, F::SansSerif975},
+    {"Paladin", "Frame3", K::Option, 3960, 720, 1095, 255, F::SansSerif975},
+    {"Ritter", "Frame3", K::Option, 3960, 960, 1095, 255, F::SansSerif975},
+    {"Schuetze", "Frame3", K::Option, 3960, 1200, 1095, 255, F::SansSerif975},
+    {"Soeldner", "Frame3", K::Option, 3960, 1440, 1095, 255, F::SansSerif975},
+    {"HPP", "Frame3", K::Option, 3960, 2160, 1335, 255, F::Default},
+}};
+
+// The order in which Tab walks the controls; frames and labels take no focus.
+inline constexpr std::array<const char*, 58> kFocusOrder{
+    "Command1",   "Winwood",   "Marina",    "Toronar",  "Mandrag",  "Bergarac", "Morganna",
+    "Marvin",     "Chamina",   "Mutation",  "Gnom",     "Zarak",    "BesZarak", "Mensch",
+    "TerMoron",   "Moron",     "Gigant",    "Errin",    "Laurin",   "Pheyd",    "Alchemist",
+    "Banshee",    "Conjurer",  "Druide",    "Enchanter", "Erzmagier", "Fee",    "Hexe",
+    "Kleriker",   "Magician",  "Nymphe",    "Priester", "Sorcerer", "Walkuere", "Warlock",
+    "Wizard",     "Moench",    "Abenteurer", "Amazone", "Barbar",   "Dieb",     "Gladiator",
+    "Jaeger",     "Kaempfer",  "Krieger",   "Moerder",  "Narr",     "Ninja",    "Paladin",
+    "Ritter",     "Schuetze",  "Soeldner",  "HPP",      "Command2", "Command3", "Gianna",
+    "Command4",   "Vanderlark",
+};
+
+} // namespace main_window

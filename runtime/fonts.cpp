@@ -1,0 +1,33 @@
+#include "runtime/fonts.h"
+
+#include <QApplication>
+#include <QStringList>
+
+namespace runtime {
+namespace {
+const QString kLayoutFont = QStringLiteral("MS Sans Serif");
+}
+
+void prepareApplication()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    const QStringList metricTwins = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                     QStringLiteral("Arial")};
+    QFont::insertSubstitutions(kLayoutFont, metricTwins);
+}
+
+QFont sansSerif975()
+{
+    QFont font(kLayoutFont);
+    font.setPointSizeF(9.75);
+    return font;
+}
+
+QFont defaultFormFont()
+{
+    QFont font(kLayoutFont);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+} // namespace runtime

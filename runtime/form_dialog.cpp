@@ -1,0 +1,41 @@
+#include "runtime/form_dialog.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+
+namespace runtime {
+
+FormDialog::FormDialog(QWidget* parent) : QDialog(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(true);
+}
+
+void FormDialog::closeEvent(QCloseEvent* event)
+{
+    m_unloadRequested = true;
+    QDialog::closeEvent(event);
+}
+
+void FormDialog::showEvent(QShowEvent* event)
+{
+    // Centred when it is loaded and shown; later showings keep the place the user gave it.
+    if (!m_centred) {
+        centreOnScreen(this);
+        m_centred = true;
+    }
+    QDialog::showEvent(event);
+}
+
+void centreOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+} // namespace runtime

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+namespace runtime {
+
+// A secondary window that can be hidden and shown again (it stays loaded) or closed by its close
+// box (it is unloaded). WA_DeleteOnClose cannot tell the two apart under exec(), so the close box
+// only records that the window wants to be unloaded.
+class FormDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit FormDialog(QWidget* parent);
+
+    bool unloadRequested() const { return m_unloadRequested; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool m_unloadRequested = false;
+    bool m_centred = false;
+};
+
+// Loads a window on its first showing, shows it modally and unloads it when its close box was
+// used.
+template <class Form>
+class FormSlot {
+public:
+    using Factory = std::function<std::unique_ptr<Form>()>;
+
+    explicit FormSlot(Factory factory) : m_factory(std::move(factory)) {}
+
+    Form* loaded() const { return m_form.get(); }
+
+    void showModal()
+    {
+        if (!m_form)
+            m_form = m_factory();
+        m_form->exec();
+        if (m_form->unloadRequested())
+            m_form.reset();
+    }
+
+private:
+    Factory m_factory;
+    std::unique_ptr<Form> m_form;
+};
+
+// Puts a top-level window in the middle of the screen it is on.
+void centreOnScreen(QWidget* window);
+
+} // namespace runtime

@@ -1,0 +1,5 @@
+#include "text/bitext.h"
+
+namespace Module1 {
+qint16 intSprache = 0;
+}
