@@ -6,11 +6,11 @@
 #include "main_window/presets.h"
 #include "runtime/caption.h"
 #include "runtime/fonts.h"
+#include "runtime/frame.h"
 #include "runtime/picture_box.h"
 #include "runtime/twips.h"
 #include "text/main_captions.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,7 +21,7 @@ QWidget* createControl(const ControlSpec& spec, QWidget* parent)
 {
     switch (spec.kind) {
     case ControlKind::Frame:
-        return new QGroupBox(parent);
+        return new runtime::Frame(parent);
     case ControlKind::Button:
         return new QPushButton(parent);
     case ControlKind::Label: {
