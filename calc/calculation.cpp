@@ -5,7 +5,8 @@
 #include "calc/level.h"
 #include "text/messages.h"
 
-namespace calc {
+namespace calc
+{
 
 void calculate(StateRecord& state, CalculationHost& host)
 {

@@ -5,7 +5,8 @@
 
 #include <variant>
 
-namespace calc {
+namespace calc
+{
 
 // The main window's state record. The option handlers write the codes and the index, the reset
 // clears them and the total, and the calculation owns the rest. The running value, the increment
@@ -27,15 +28,16 @@ struct StateRecord {
 };
 
 // What the calculation needs of the window that runs it.
-class CalculationHost {
-public:
+class CalculationHost
+{
+  public:
     virtual void enablePerson(int index) = 0;
     virtual void showMessage(const QString& text) = 0;
     // The typed text on OK, the empty text on Cancel.
     virtual QString promptForText(const QString& prompt) = 0;
     virtual QLocale numberLocale() const = 0;
 
-protected:
+  protected:
     ~CalculationHost() = default;
 };
 

@@ -4,7 +4,8 @@
 
 #include <optional>
 
-namespace calc {
+namespace calc
+{
 
 struct ClassParameters {
     qint32 startValue;

@@ -8,7 +8,8 @@
 
 // The codes that the race and profession options stand for. The combination key of a choice is
 // race code + profession code.
-namespace calc {
+namespace calc
+{
 
 struct OptionCode {
     const char* option;
@@ -32,12 +33,12 @@ inline constexpr std::array<OptionCode, 11> kRaces{{
 
 // In the order of the frame "Profession", column by column; the joke package comes last.
 inline constexpr std::array<OptionCode, 33> kProfessions{{
-    {"Alchemist", 1}, {"Banshee", 2},    {"Conjurer", 3},   {"Druide", 4},    {"Enchanter", 5},
-    {"Erzmagier", 6}, {"Fee", 7},        {"Hexe", 8},       {"Kleriker", 9},  {"Magician", 10},
-    {"Moench", 11},   {"Nymphe", 12},    {"Priester", 13},  {"Sorcerer", 14}, {"Walkuere", 15},
-    {"Warlock", 16},  {"Wizard", 17},    {"Abenteurer", 18}, {"Amazone", 19}, {"Barbar", 20},
-    {"Dieb", 21},     {"Gladiator", 22}, {"Jaeger", 23},    {"Kaempfer", 24}, {"Krieger", 25},
-    {"Moerder", 26},  {"Narr", 27},      {"Ninja", 28},     {"Paladin", 29},  {"Ritter", 30},
+    {"Alchemist", 1}, {"Banshee", 2},    {"Conjurer", 3},    {"Druide", 4},    {"Enchanter", 5},
+    {"Erzmagier", 6}, {"Fee", 7},        {"Hexe", 8},        {"Kleriker", 9},  {"Magician", 10},
+    {"Moench", 11},   {"Nymphe", 12},    {"Priester", 13},   {"Sorcerer", 14}, {"Walkuere", 15},
+    {"Warlock", 16},  {"Wizard", 17},    {"Abenteurer", 18}, {"Amazone", 19},  {"Barbar", 20},
+    {"Dieb", 21},     {"Gladiator", 22}, {"Jaeger", 23},     {"Kaempfer", 24}, {"Krieger", 25},
+    {"Moerder", 26},  {"Narr", 27},      {"Ninja", 28},      {"Paladin", 29},  {"Ritter", 30},
     {"Schuetze", 31}, {"Soeldner", 32},  {"HPP", 33},
 }};
 
@@ -47,7 +48,8 @@ inline constexpr qint16 kJokePackage = 33;
 inline constexpr qint16 kPersonCount = 10;
 
 template <std::size_t N>
-constexpr std::optional<qint16> codeOf(const std::array<OptionCode, N>& table, std::string_view option)
+constexpr std::optional<qint16> codeOf(const std::array<OptionCode, N>& table,
+                                       std::string_view option)
 {
     for (const OptionCode& row : table) {
         if (option == row.option)

@@ -6,7 +6,8 @@
 #include <optional>
 
 // Reading the typed level and the rounding of the points loop's bound.
-namespace calc {
+namespace calc
+{
 
 // The number that a typed text stands for, or nothing when the text is no number. A number is:
 // blanks or tabs around, an optional sign, ASCII digits, and optionally the locale's decimal

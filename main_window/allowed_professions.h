@@ -2,7 +2,8 @@
 
 #include <array>
 
-namespace main_window {
+namespace main_window
+{
 
 // Which professions a race option leaves enabled. Rows: professions 1..32 in code order.
 // Columns: Mutation, Gnom, Zarak, BesZarak, Mensch, TerMoron, Moron, Gigant, Errin, Laurin,

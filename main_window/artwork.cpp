@@ -6,8 +6,10 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-namespace main_window {
-namespace {
+namespace main_window
+{
+namespace
+{
 
 QLinearGradient metalGradient(qreal top, qreal bottom)
 {

@@ -5,7 +5,8 @@
 
 class QPainter;
 
-namespace main_window {
+namespace main_window
+{
 
 // The title banner: the game's name in red-to-orange metallic capitals above a yellow subtitle,
 // on a dark grey textured ground.

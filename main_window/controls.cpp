@@ -14,8 +14,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace main_window {
-namespace {
+namespace main_window
+{
+namespace
+{
 
 QWidget* createControl(const ControlSpec& spec, QWidget* parent)
 {
@@ -60,9 +62,13 @@ void registerOption(MainControls& controls, std::string_view name, runtime::Opti
 {
     if (int i = placeIn(kPresets, name, [](const Preset& p) { return p.person; }); i >= 0)
         controls.persons[std::size_t(i)] = option;
-    else if (int r = placeIn(calc::kRaces, name, [](const calc::OptionCode& c) { return c.option; }); r >= 0)
+    else if (int r =
+                 placeIn(calc::kRaces, name, [](const calc::OptionCode& c) { return c.option; });
+             r >= 0)
         controls.races[std::size_t(r)] = option;
-    else if (int p = placeIn(calc::kProfessions, name, [](const calc::OptionCode& c) { return c.option; }); p >= 0)
+    else if (int p = placeIn(calc::kProfessions, name,
+                             [](const calc::OptionCode& c) { return c.option; });
+             p >= 0)
         controls.professions[std::size_t(p)] = option;
 }
 
@@ -72,8 +78,8 @@ MainControls buildControls(QWidget* client)
 {
     MainControls controls;
     for (const ControlSpec& spec : kLayout) {
-        QWidget* parent = spec.frame ? client->findChild<QWidget*>(QString::fromUtf8(spec.frame))
-                                     : client;
+        QWidget* parent =
+            spec.frame ? client->findChild<QWidget*>(QString::fromUtf8(spec.frame)) : client;
         QWidget* control = createControl(spec, parent);
         const QString name = QString::fromUtf8(spec.name);
         control->setObjectName(name);

@@ -7,12 +7,13 @@
 class QLabel;
 class QWidget;
 
-namespace main_window {
+namespace main_window
+{
 
 // The options of the main window, by the index of their data tables.
 struct MainControls {
-    std::array<runtime::OptionButton*, 10> persons{}; // kPresets order
-    std::array<runtime::OptionButton*, 11> races{};   // calc::kRaces order
+    std::array<runtime::OptionButton*, 10> persons{};     // kPresets order
+    std::array<runtime::OptionButton*, 11> races{};       // calc::kRaces order
     std::array<runtime::OptionButton*, 33> professions{}; // calc::kProfessions order, HPP last
     QLabel* label1 = nullptr;
 

@@ -4,7 +4,8 @@
 
 // Where every control of the main window stands, in twips. Places of options are relative to
 // their frame.
-namespace main_window {
+namespace main_window
+{
 
 enum class ControlKind { Frame, Button, Label, Picture, Option };
 enum class FontKind { Default, SansSerif975 };
@@ -96,15 +97,15 @@ inline constexpr std::array<ControlSpec, 64> kLayout{{
 
 // The order in which Tab walks the controls; frames and labels take no focus.
 inline constexpr std::array<const char*, 58> kFocusOrder{
-    "Command1",   "Winwood",   "Marina",    "Toronar",  "Mandrag",  "Bergarac", "Morganna",
-    "Marvin",     "Chamina",   "Mutation",  "Gnom",     "Zarak",    "BesZarak", "Mensch",
-    "TerMoron",   "Moron",     "Gigant",    "Errin",    "Laurin",   "Pheyd",    "Alchemist",
-    "Banshee",    "Conjurer",  "Druide",    "Enchanter", "Erzmagier", "Fee",    "Hexe",
-    "Kleriker",   "Magician",  "Nymphe",    "Priester", "Sorcerer", "Walkuere", "Warlock",
-    "Wizard",     "Moench",    "Abenteurer", "Amazone", "Barbar",   "Dieb",     "Gladiator",
-    "Jaeger",     "Kaempfer",  "Krieger",   "Moerder",  "Narr",     "Ninja",    "Paladin",
-    "Ritter",     "Schuetze",  "Soeldner",  "HPP",      "Command2", "Command3", "Gianna",
-    "Command4",   "Vanderlark",
+    "Command1", "Winwood",    "Marina",     "Toronar",   "Mandrag",   "Bergarac", "Morganna",
+    "Marvin",   "Chamina",    "Mutation",   "Gnom",      "Zarak",     "BesZarak", "Mensch",
+    "TerMoron", "Moron",      "Gigant",     "Errin",     "Laurin",    "Pheyd",    "Alchemist",
+    "Banshee",  "Conjurer",   "Druide",     "Enchanter", "Erzmagier", "Fee",      "Hexe",
+    "Kleriker", "Magician",   "Nymphe",     "Priester",  "Sorcerer",  "Walkuere", "Warlock",
+    "Wizard",   "Moench",     "Abenteurer", "Amazone",   "Barbar",    "Dieb",     "Gladiator",
+    "Jaeger",   "Kaempfer",   "Krieger",    "Moerder",   "Narr",      "Ninja",    "Paladin",
+    "Ritter",   "Schuetze",   "Soeldner",   "HPP",       "Command2",  "Command3", "Gianna",
+    "Command4", "Vanderlark",
 };
 
 } // namespace main_window

@@ -16,7 +16,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-namespace main_window {
+namespace main_window
+{
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -51,8 +52,8 @@ void MainWindow::createMenus()
         action->setObjectName(QString::fromUtf8(name));
         return action;
     };
-    QAction* information = addEntry("mnuSpezial", text::german(text::findCaption(
-                                                      text::kSwitchedCaptions, "mnuSpezial")->text));
+    QAction* information = addEntry(
+        "mnuSpezial", text::german(text::findCaption(text::kSwitchedCaptions, "mnuSpezial")->text));
     QAction* english = addEntry("mnuenglish", QStringLiteral("English"));
     QAction* german = addEntry("mnudeutsch", QStringLiteral("Deutsch"));
 
@@ -92,7 +93,10 @@ void MainWindow::reset()
     m_controls.label1->setText(text::pick(text::kResetPrompt));
 }
 
-void MainWindow::showHelp() { showMessage(text::pick(text::kHelp)); }
+void MainWindow::showHelp()
+{
+    showMessage(text::pick(text::kHelp));
+}
 
 void MainWindow::endProgram()
 {
@@ -130,7 +134,10 @@ void MainWindow::enablePerson(int index)
     m_controls.persons[std::size_t(index - 1)]->setEnabled(true);
 }
 
-void MainWindow::showMessage(const QString& text) { runtime::showMessage(this, text); }
+void MainWindow::showMessage(const QString& text)
+{
+    runtime::showMessage(this, text);
+}
 
 QString MainWindow::promptForText(const QString& prompt)
 {

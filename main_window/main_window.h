@@ -8,23 +8,25 @@
 
 #include <QMainWindow>
 
-namespace main_window {
+namespace main_window
+{
 
 // frmTyrvaneLevel: the choice of race and profession, the calculation and its commands.
-class MainWindow : public QMainWindow, private calc::CalculationHost {
+class MainWindow : public QMainWindow, private calc::CalculationHost
+{
     Q_OBJECT
-public:
+  public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
     const calc::StateRecord& state() const { return m_state; }
     info_window::InfoWindow* loadedInfoWindow() const { return m_infoWindow.loaded(); }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void createMenus();
     void connectCommands();
 

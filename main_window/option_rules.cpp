@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <string_view>
 
-namespace main_window {
-namespace {
+namespace main_window
+{
+namespace
+{
 
 constexpr std::size_t kMageAndFighterCount = 32; // the professions before the joke package
 
@@ -23,8 +25,7 @@ std::size_t placeOf(const auto& table, std::string_view option)
 }
 
 template <std::size_t N>
-void disableAllBut(const std::array<runtime::OptionButton*, N>& options,
-                   const auto& keepEnabled)
+void disableAllBut(const std::array<runtime::OptionButton*, N>& options, const auto& keepEnabled)
 {
     for (std::size_t i = 0; i < N; ++i) {
         if (!keepEnabled(i))
@@ -102,12 +103,14 @@ void OptionRules::jokeChosen()
 {
     disableAllBut(m_controls.persons, [](std::size_t) { return false; });
     disableAllBut(m_controls.races, [](std::size_t) { return false; });
-    disableAllBut(m_controls.professions,
-                  [](std::size_t i) { return i == kMageAndFighterCount; });
+    disableAllBut(m_controls.professions, [](std::size_t i) { return i == kMageAndFighterCount; });
     setPrompt(text::kJokePrompt);
     m_state.intProfession = calc::kJokePackage;
 }
 
-void OptionRules::setPrompt(const BiText& prompt) { m_controls.label1->setText(text::pick(prompt)); }
+void OptionRules::setPrompt(const BiText& prompt)
+{
+    m_controls.label1->setText(text::pick(prompt));
+}
 
 } // namespace main_window

@@ -4,13 +4,15 @@
 #include "main_window/controls.h"
 #include "text/bitext.h"
 
-namespace main_window {
+namespace main_window
+{
 
 // The click handlers of the options: a race disables what it does not allow, a profession the
 // other professions, an extra character presets its race and profession through the click
 // cascade, and the joke package locks everything else. Handlers only ever disable options.
-class OptionRules {
-public:
+class OptionRules
+{
+  public:
     OptionRules(const MainControls& controls, calc::StateRecord& state);
 
     void connectHandlers();
@@ -20,7 +22,7 @@ public:
     void personChosen(std::size_t person);
     void jokeChosen();
 
-private:
+  private:
     void setPrompt(const BiText& prompt);
 
     const MainControls& m_controls;

@@ -2,7 +2,8 @@
 
 #include <array>
 
-namespace main_window {
+namespace main_window
+{
 
 // What a click on an extra character chooses. A fixed preset names its race; an open-race
 // preset leaves open exactly the races that allow its profession.

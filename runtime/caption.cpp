@@ -6,7 +6,8 @@
 #include <QLabel>
 #include <QMenu>
 
-namespace runtime {
+namespace runtime
+{
 
 void setCaption(QObject* control, const QString& caption)
 {

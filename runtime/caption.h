@@ -4,7 +4,8 @@
 
 class QObject;
 
-namespace runtime {
+namespace runtime
+{
 
 // Sets the caption of a button, option, label, frame or menu entry.
 void setCaption(QObject* control, const QString& caption);

@@ -5,9 +5,14 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-namespace runtime {
-namespace {
-QString withLineBreaks(QString text) { return text.replace(u'\r', u'\n'); }
+namespace runtime
+{
+namespace
+{
+QString withLineBreaks(QString text)
+{
+    return text.replace(u'\r', u'\n');
+}
 } // namespace
 
 void showMessage(QWidget* parent, const QString& text)

@@ -4,7 +4,8 @@
 
 class QWidget;
 
-namespace runtime {
+namespace runtime
+{
 
 // Modal message box with one OK button, captioned with the application title. A carriage return
 // in the text starts a new line.

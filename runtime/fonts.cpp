@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QStringList>
 
-namespace runtime {
-namespace {
+namespace runtime
+{
+namespace
+{
 const QString kLayoutFont = QStringLiteral("MS Sans Serif");
 }
 

@@ -2,7 +2,8 @@
 
 #include <QFont>
 
-namespace runtime {
+namespace runtime
+{
 
 // Fixes the look the layouts were measured with: the Fusion style, and the layout's
 // "MS Sans Serif" mapped to a metric-compatible font that Linux has.

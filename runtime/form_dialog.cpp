@@ -3,7 +3,8 @@
 #include <QCloseEvent>
 #include <QScreen>
 
-namespace runtime {
+namespace runtime
+{
 
 FormDialog::FormDialog(QWidget* parent) : QDialog(parent)
 {

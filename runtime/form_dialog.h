@@ -5,32 +5,34 @@
 #include <functional>
 #include <memory>
 
-namespace runtime {
+namespace runtime
+{
 
 // A secondary window that can be hidden and shown again (it stays loaded) or closed by its close
 // box (it is unloaded). WA_DeleteOnClose cannot tell the two apart under exec(), so the close box
 // only records that the window wants to be unloaded.
-class FormDialog : public QDialog {
+class FormDialog : public QDialog
+{
     Q_OBJECT
-public:
+  public:
     explicit FormDialog(QWidget* parent);
 
     bool unloadRequested() const { return m_unloadRequested; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     bool m_unloadRequested = false;
     bool m_centred = false;
 };
 
 // Loads a window on its first showing, shows it modally and unloads it when its close box was
 // used.
-template <class Form>
-class FormSlot {
-public:
+template <class Form> class FormSlot
+{
+  public:
     using Factory = std::function<std::unique_ptr<Form>()>;
 
     explicit FormSlot(Factory factory) : m_factory(std::move(factory)) {}
@@ -46,7 +48,7 @@ public:
             m_form.reset();
     }
 
-private:
+  private:
     Factory m_factory;
     std::unique_ptr<Form> m_form;
 };

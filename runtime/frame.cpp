@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-namespace runtime {
+namespace runtime
+{
 
 void Frame::paintEvent(QPaintEvent*)
 {

@@ -2,16 +2,18 @@
 
 #include <QGroupBox>
 
-namespace runtime {
+namespace runtime
+{
 
 // A frame whose caption sits on its top line, so that places inside the frame are measured from
 // the frame's own top, clear of the caption.
-class Frame : public QGroupBox {
+class Frame : public QGroupBox
+{
     Q_OBJECT
-public:
+  public:
     explicit Frame(QWidget* parent) : QGroupBox(parent) {}
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

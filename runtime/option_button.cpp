@@ -1,6 +1,7 @@
 #include "runtime/option_button.h"
 
-namespace runtime {
+namespace runtime
+{
 
 OptionButton::OptionButton(QWidget* frame) : QRadioButton(frame)
 {
@@ -12,7 +13,8 @@ void OptionButton::choose()
 {
     if (isChecked())
         return;
-    for (OptionButton* other : parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly)) {
+    for (OptionButton* other :
+         parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly)) {
         if (other != this)
             other->setChecked(false);
     }
@@ -20,8 +22,14 @@ void OptionButton::choose()
     emit chosen();
 }
 
-void OptionButton::unchoose() { setChecked(false); }
+void OptionButton::unchoose()
+{
+    setChecked(false);
+}
 
-void OptionButton::nextCheckState() { choose(); }
+void OptionButton::nextCheckState()
+{
+    choose();
+}
 
 } // namespace runtime

@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-namespace runtime {
+namespace runtime
+{
 
 PictureBox::PictureBox(QWidget* parent, Painter painter)
     : QWidget(parent), m_painter(std::move(painter))

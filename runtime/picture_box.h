@@ -4,20 +4,22 @@
 
 #include <functional>
 
-namespace runtime {
+namespace runtime
+{
 
 // A static picture drawn from shapes at paint time, so it stays sharp at any screen scale.
-class PictureBox : public QWidget {
+class PictureBox : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     using Painter = std::function<void(QPainter&, const QRectF&)>;
 
     PictureBox(QWidget* parent, Painter painter);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     Painter m_painter;
 };
 

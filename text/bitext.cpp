@@ -1,5 +1,6 @@
 #include "text/bitext.h"
 
-namespace Module1 {
+namespace Module1
+{
 qint16 intSprache = 0;
 }

@@ -13,18 +13,32 @@ struct BiText {
 };
 
 // The language flag shared by both windows: 0 is German, any other value English.
-namespace Module1 {
+namespace Module1
+{
 extern qint16 intSprache;
 }
 
-namespace text {
+namespace text
+{
 
-inline bool isGerman() { return Module1::intSprache == 0; }
+inline bool isGerman()
+{
+    return Module1::intSprache == 0;
+}
 
 // The text in the language in force now.
-inline QString pick(const BiText& t) { return QString::fromUtf8(isGerman() ? t.de : t.en); }
+inline QString pick(const BiText& t)
+{
+    return QString::fromUtf8(isGerman() ? t.de : t.en);
+}
 
-inline QString german(const BiText& t) { return QString::fromUtf8(t.de); }
-inline QString english(const BiText& t) { return QString::fromUtf8(t.en); }
+inline QString german(const BiText& t)
+{
+    return QString::fromUtf8(t.de);
+}
+inline QString english(const BiText& t)
+{
+    return QString::fromUtf8(t.en);
+}
 
 } // namespace text

@@ -9,7 +9,8 @@
 #define TYRVANE_FAN_PAGE "www.tyrvane-fans.example"
 
 // Captions of the main window, keyed by the control's object name.
-namespace text {
+namespace text
+{
 
 struct Caption {
     const char* control;
@@ -23,7 +24,8 @@ inline constexpr std::array<Caption, 34> kSwitchedCaptions{{
     {"Command2", {"Beenden", "End"}},
     {"Command3", {"Berechnen", "Calculate"}},
     {"Command4", {"Hilfe", "Help"}},
-    {"mnuSpezial", {"Informationen zu den Extracharakteren", "Information for the extra character's"}},
+    {"mnuSpezial",
+     {"Informationen zu den Extracharakteren", "Information for the extra character's"}},
     {"Label1", {"Wähle der Reihe nach aus!", "choose from top to bottom"}},
     {"Label6", {"Schau zur Fanpage - " TYRVANE_FAN_PAGE, "Look to my fanpage - " TYRVANE_FAN_PAGE}},
     {"Frame1", {"Personen", "Person"}},

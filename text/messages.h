@@ -4,7 +4,8 @@
 
 // Every message, prompt and prompt-label text outside the caption tables. A line break inside a
 // text is a single carriage return.
-namespace text {
+namespace text
+{
 
 inline constexpr const char* kAppTitle = "Tyrvane-Dedizavavoru";
 inline constexpr const char* kMainTitle = "TYRVANE - Dedizavavoru V.1.05";
@@ -19,7 +20,8 @@ inline constexpr BiText kNoInput{"Es wurde nichts eingegeben oder Abbrechen ange
                                  "You have make no input or pushed abort."};
 inline constexpr BiText kInvalidNumber{"Ungültige Zahl!", "Invalid number!"};
 inline constexpr BiText kLevelTooHigh{"Der Level ist zu hoch!", "The level is too high!"};
-inline constexpr BiText kNothingToCount{"Da gibt es nichts zu rechnen!", "Here is nothing to count!"};
+inline constexpr BiText kNothingToCount{"Da gibt es nichts zu rechnen!",
+                                        "Here is nothing to count!"};
 inline constexpr BiText kResultBefore{"Für den Level ", "For the level "};
 inline constexpr BiText kResultMiddle{" brauchst du insgesamt ", " you need "};
 inline constexpr BiText kResultAfter{" Punkte!", " points!"};

@@ -13,8 +13,9 @@
 // Answers the modal message boxes and level prompts that a click opens, from a timer that runs
 // inside their event loops, and records what they showed. Prompts take the scripted answers in
 // order; std::nullopt presses Cancel, a prompt beyond the script too.
-class ModalResponder : public QObject {
-public:
+class ModalResponder : public QObject
+{
+  public:
     enum class Kind { Message, Prompt };
     struct Seen {
         Kind kind;
@@ -42,7 +43,7 @@ public:
         return texts;
     }
 
-private:
+  private:
     void poll()
     {
         QWidget* modal = QApplication::activeModalWidget();

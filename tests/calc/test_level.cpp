@@ -1,0 +1,129 @@
+#include "calc/level.h"
+
+#include <QTest>
+
+#include <limits>
+
+class TestLevel : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void parse_data();
+    void parse();
+    void rounding_data();
+    void rounding();
+    void text_data();
+    void text();
+};
+
+void TestLevel::parse_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<double>("value");
+    const auto row = [](const char* name, const char* locale, const char* typed, bool ok,
+                        double value = 0) {
+        QTest::newRow(name) << QString::fromLatin1(locale) << QString::fromUtf8(typed) << ok
+                            << value;
+    };
+    row("whole", "de_DE", "7", true, 7);
+    row("leading zeros", "de_DE", "007", true, 7);
+    row("plus sign", "de_DE", "+7", true, 7);
+    row("minus sign", "de_DE", "-5", true, -5);
+    row("blanks around", "de_DE", "  12\t ", true, 12);
+    row("decimal comma", "de_DE", "2,5", true, 2.5);
+    row("decimal point", "en_US", "2.5", true, 2.5);
+    row("point in German", "de_DE", "2.5", false);
+    row("comma in English", "en_US", "2,5", false);
+    row("grouping in English", "en_US", "1,000", false);
+    row("grouping in German", "de_DE", "1.000", false);
+    row("blanks only", "de_DE", "   ", false);
+    row("word", "de_DE", "abc", false);
+    row("sign alone", "de_DE", "-", false);
+    row("separator alone", "de_DE", ",", false);
+    row("no digits after separator", "de_DE", "3,", false);
+    row("no digits before separator", "de_DE", ",5", false);
+    row("blank inside", "de_DE", "1 2", false);
+    row("blank after sign", "de_DE", "- 2", false);
+    row("two signs", "de_DE", "--2", false);
+    row("exponent", "en_US", "1e3", false);
+    row("infinity", "en_US", "inf", false);
+    row("infinity word", "en_US", "Infinity", false);
+    row("nan", "en_US", "nan", false);
+    row("hex", "en_US", "0x10", false);
+    row("arabic-indic digits", "en_US", "\xd9\xa3", false);
+    row("fullwidth digits", "en_US", "\xef\xbc\x93", false);
+    row("control character", "en_US", "3\x01", false);
+    row("line break", "en_US", "3\n4", false);
+    row("too large for a double", "en_US", std::string(400, '9').c_str(), false);
+    row("huge but finite", "en_US", ("1" + std::string(300, '0')).c_str(), true, 1e300);
+    row("tiny fraction", "en_US", ("0." + std::string(400, '0') + "1").c_str(), true, 0.0);
+}
+
+void TestLevel::parse()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(bool, isNumber);
+    QFETCH(double, value);
+    const std::optional<double> parsed = calc::parseLevel(typed, QLocale(locale));
+    QCOMPARE(parsed.has_value(), isNumber);
+    if (isNumber)
+        QCOMPARE(*parsed, value);
+}
+
+void TestLevel::rounding_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("rounded"); // 99999: does not fit
+    QTest::newRow("0.5") << 0.5 << 0;
+    QTest::newRow("1.5") << 1.5 << 2;
+    QTest::newRow("2.5") << 2.5 << 2;
+    QTest::newRow("-1.5") << -1.5 << -2;
+    QTest::newRow("-0.5") << -0.5 << 0;
+    QTest::newRow("2.4999") << 2.4999 << 2;
+    QTest::newRow("2.5001") << 2.5001 << 3;
+    QTest::newRow("upper edge") << 32767.4999 << 32767;
+    QTest::newRow("above upper edge") << 32767.5 << 99999;
+    QTest::newRow("lower edge") << -32768.5 << -32768;
+    QTest::newRow("below lower edge") << -32768.6 << 99999;
+    QTest::newRow("huge") << 1e300 << 99999;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 99999;
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << 99999;
+}
+
+void TestLevel::rounding()
+{
+    QFETCH(double, value);
+    QFETCH(int, rounded);
+    const std::optional<qint16> result = calc::roundHalfEvenToInt16(value);
+    QCOMPARE(result.has_value(), rounded != 99999);
+    if (result)
+        QCOMPARE(int(*result), rounded);
+}
+
+void TestLevel::text_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("level");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("whole") << "de_DE" << 7.0 << "7";
+    QTest::newRow("negative") << "de_DE" << -5.0 << "-5";
+    QTest::newRow("fraction German") << "de_DE" << 2.5 << "2,5";
+    QTest::newRow("fraction English") << "en_US" << 2.5 << "2.5";
+    QTest::newRow("no grouping German") << "de_DE" << 32768.0 << "32768";
+    QTest::newRow("no grouping English") << "en_US" << 1234567.0 << "1234567";
+    QTest::newRow("fifteen digits") << "en_US" << 0.1 + 0.2 << "0.3";
+}
+
+void TestLevel::text()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, level);
+    QFETCH(QString, shown);
+    QCOMPARE(calc::levelText(level, QLocale(locale)), shown);
+}
+
+QTEST_APPLESS_MAIN(TestLevel)
+#include "test_level.moc"

@@ -1,0 +1,335 @@
+#include "calc/class_table.h"
+#include "main_window/allowed_professions.h"
+#include "main_window/main_window.h"
+#include "runtime/option_button.h"
+#include "support/modal_responder.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+using main_window::MainWindow;
+using runtime::OptionButton;
+
+// The race and profession options, driven through the window as a user clicks them.
+class TestOptionRules : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void raceClick_data();
+    void raceClick();
+    void professionClick_data();
+    void professionClick();
+    void sequences_data();
+    void sequences();
+    void allowedPairsAreTheKeysWithAClass();
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+};
+
+namespace {
+
+constexpr const char* kPersons[10] = {"Winwood", "Marina",  "Toronar", "Mandrag", "Bergarac",
+                                      "Morganna", "Marvin", "Gianna",  "Chamina", "Vanderlark"};
+
+struct Race {
+    const char* name;
+    int code;
+    int allowedProfessions;
+};
+constexpr Race kRaces[11] = {{"Mutation", 40, 8},  {"Gnom", 80, 21},     {"Zarak", 120, 11},
+                             {"BesZarak", 160, 18}, {"Mensch", 200, 32},  {"TerMoron", 240, 29},
+                             {"Moron", 280, 25},   {"Gigant", 320, 7},   {"Errin", 360, 13},
+                             {"Laurin", 400, 13},  {"Pheyd", 440, 6}};
+
+// Code order: a profession's code is its place plus one.
+constexpr const char* kProfessions[32] = {
+    "Alchemist", "Banshee",    "Conjurer", "Druide",  "Enchanter", "Erzmagier", "Fee",
+    "Hexe",      "Kleriker",   "Magician", "Moench",  "Nymphe",    "Priester",  "Sorcerer",
+    "Walkuere",  "Warlock",    "Wizard",   "Abenteurer", "Amazone", "Barbar",   "Dieb",
+    "Gladiator", "Jaeger",     "Kaempfer", "Krieger", "Moerder",   "Narr",      "Ninja",
+    "Paladin",   "Ritter",     "Schuetze", "Soeldner"};
+
+template <std::size_t N>
+QStringList names(const char* const (&table)[N])
+{
+    QStringList list;
+    for (const char* name : table)
+        list << QString::fromUtf8(name);
+    return list;
+}
+
+// A blank-separated list of option names; @persons, @races and @professions stand for a whole
+// group (the professions without HPP).
+QStringList expand(const QString& spec)
+{
+    QStringList list;
+    for (const QString& word : spec.split(u' ', Qt::SkipEmptyParts)) {
+        if (word == u"@persons")
+            list << names(kPersons);
+        else if (word == u"@races") {
+            for (const Race& race : kRaces)
+                list << QString::fromUtf8(race.name);
+        } else if (word == u"@professions")
+            list << names(kProfessions);
+        else
+            list << word;
+    }
+    list.sort();
+    return list;
+}
+
+QStringList optionsWhere(const MainWindow& w, bool (OptionButton::*property)() const)
+{
+    QStringList list;
+    for (const OptionButton* option : w.findChildren<OptionButton*>()) {
+        if ((option->*property)())
+            list << option->objectName();
+    }
+    list.sort();
+    return list;
+}
+
+QStringList chosen(const MainWindow& w) { return optionsWhere(w, &OptionButton::isChecked); }
+QStringList enabled(const MainWindow& w) { return optionsWhere(w, &OptionButton::isEnabled); }
+
+QString label1(const MainWindow& w)
+{
+    return w.findChild<QLabel*>(QStringLiteral("Label1"))->text();
+}
+
+void clickOption(const MainWindow& w, const QString& name)
+{
+    auto* option = w.findChild<OptionButton*>(name);
+    QVERIFY2(option, qPrintable(name));
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+}
+
+void clickButton(const MainWindow& w, const char* name)
+{
+    QTest::mouseClick(w.findChild<QPushButton*>(QString::fromUtf8(name)), Qt::LeftButton);
+}
+
+void triggerMenu(const MainWindow& w, const char* name)
+{
+    w.findChild<QAction*>(QString::fromUtf8(name))->trigger();
+}
+
+// Runs a blank-separated sequence: option names are clicked; "english" and "deutsch" trigger
+// the language menus, "reset" clicks Command1 and "calc" clicks Command3.
+void run(const MainWindow& w, const QString& sequence)
+{
+    for (const QString& step : sequence.split(u' ', Qt::SkipEmptyParts)) {
+        if (step == u"english")
+            triggerMenu(w, "mnuenglish");
+        else if (step == u"deutsch")
+            triggerMenu(w, "mnudeutsch");
+        else if (step == u"reset")
+            clickButton(w, "Command1");
+        else if (step == u"calc")
+            clickButton(w, "Command3");
+        else
+            clickOption(w, step);
+    }
+}
+
+} // namespace
+
+void TestOptionRules::init()
+{
+    m_window = std::make_unique<MainWindow>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QCOMPARE(m_window->findChildren<OptionButton*>().size(), 54);
+}
+
+void TestOptionRules::cleanup() { m_window.reset(); }
+
+void TestOptionRules::raceClick_data()
+{
+    QTest::addColumn<int>("race");
+    QTest::addColumn<bool>("english");
+    for (int race = 0; race < 11; ++race) {
+        QTest::addRow("%s/de", kRaces[race].name) << race << false;
+        QTest::addRow("%s/en", kRaces[race].name) << race << true;
+    }
+}
+
+// A race leaves enabled exactly itself and the professions it forms a class with.
+void TestOptionRules::raceClick()
+{
+    QFETCH(int, race);
+    QFETCH(bool, english);
+    const MainWindow& w = *m_window;
+    const Race& r = kRaces[race];
+    if (english)
+        run(w, QStringLiteral("english"));
+    run(w, QString::fromUtf8(r.name));
+
+    QStringList expected{QString::fromUtf8(r.name)};
+    for (int p = 0; p < 32; ++p) {
+        if (calc::classOfKey(r.code + p + 1))
+            expected << QString::fromUtf8(kProfessions[p]);
+    }
+    QCOMPARE(expected.size() - 1, r.allowedProfessions);
+    expected.sort();
+    QCOMPARE(enabled(w), expected);
+    QCOMPARE(chosen(w), QStringList{QString::fromUtf8(r.name)});
+    QCOMPARE(label1(w), english ? u"Choose the profession!"_qs : u"Wähle die Profession aus!"_qs);
+    QCOMPARE(w.state().intRasse, r.code);
+    QCOMPARE(w.state().intProfession, 0);
+    QCOMPARE(w.state().intPerson, 0);
+}
+
+void TestOptionRules::professionClick_data()
+{
+    QTest::addColumn<int>("profession");
+    for (int p = 0; p < 32; ++p)
+        QTest::addRow("%s", kProfessions[p]) << p;
+}
+
+// A profession disables the other professions and HPP, and nothing else.
+void TestOptionRules::professionClick()
+{
+    QFETCH(int, profession);
+    const MainWindow& w = *m_window;
+    const QString name = QString::fromUtf8(kProfessions[profession]);
+    run(w, name);
+
+    QCOMPARE(enabled(w), expand(u"@persons @races "_qs + name));
+    QCOMPARE(chosen(w), QStringList{name});
+    QCOMPARE(label1(w), u"Wähle der Reihe nach aus!"_qs);
+    QCOMPARE(w.state().intProfession, profession + 1);
+    QCOMPARE(w.state().intRasse, 0);
+    QCOMPARE(w.state().intPerson, 0);
+}
+
+void TestOptionRules::sequences_data()
+{
+    QTest::addColumn<QString>("sequence");
+    QTest::addColumn<QString>("chosenOptions");
+    QTest::addColumn<QString>("enabledOptions");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("person");
+    QTest::addColumn<int>("race");
+    QTest::addColumn<int>("profession");
+    // Texts of the message boxes shown on the way; "calc" answers the level prompt with 1.
+    QTest::addColumn<QStringList>("messages");
+
+    const QString professionPrompt = u"Wähle die Profession aus!"_qs;
+    const QString general = u"Wähle der Reihe nach aus!"_qs;
+    const QString gnomProfessions =
+        u"Alchemist Conjurer Druide Hexe Kleriker Magician Moench Priester Sorcerer Wizard "
+        "Abenteurer Amazone Dieb Jaeger Krieger Moerder Narr Ninja Paladin Schuetze Soeldner"_qs;
+
+    QTest::newRow("Gnom leaves its 21 professions") << u"Gnom"_qs << u"Gnom"_qs
+        << u"Gnom "_qs + gnomProfessions << professionPrompt << 0 << 80 << 0 << QStringList{};
+    QTest::newRow("Mensch disables only HPP in its frame") << u"Mensch"_qs << u"Mensch"_qs
+        << u"Mensch @professions"_qs << professionPrompt << 0 << 200 << 0 << QStringList{};
+    QTest::newRow("Pheyd leaves six professions") << u"Pheyd"_qs << u"Pheyd"_qs
+        << u"Pheyd Banshee Enchanter Fee Nymphe Abenteurer Amazone"_qs << professionPrompt << 0
+        << 440 << 0 << QStringList{};
+    QTest::newRow("race then allowed profession") << u"Gnom Wizard calc"_qs << u"Gnom Wizard"_qs
+        << u"Gnom Wizard"_qs << professionPrompt << 0 << 80 << 17
+        << QStringList{u"Für den Level 1 brauchst du insgesamt 677 Punkte!"_qs};
+    QTest::newRow("profession then race that allows it")
+        << u"Dieb Mensch calc"_qs << u"Mensch Dieb"_qs << u"Mensch Dieb"_qs << professionPrompt
+        << 0 << 200 << 21 << QStringList{u"Für den Level 1 brauchst du insgesamt 670 Punkte!"_qs};
+    QTest::newRow("profession then race that does not allow it")
+        << u"Barbar Pheyd calc"_qs << u"Pheyd Barbar"_qs << u"Pheyd"_qs << professionPrompt << 0
+        << 440 << 20 << QStringList{u"Das kann nicht angehen!"_qs};
+    QTest::newRow("second race cannot be clicked")
+        << u"Zarak Mensch Gnom"_qs << u"Zarak"_qs
+        << u"Zarak Barbar Gladiator Jaeger Kaempfer Krieger Moerder Ninja Paladin Ritter "
+           "Schuetze Soeldner"_qs
+        << professionPrompt << 0 << 120 << 0 << QStringList{};
+    QTest::newRow("second profession cannot be clicked")
+        << u"Dieb Narr Mensch Krieger"_qs << u"Mensch Dieb"_qs << u"Mensch Dieb"_qs
+        << professionPrompt << 0 << 200 << 21 << QStringList{};
+    QTest::newRow("open-race preset then race")
+        << u"Chamina Mensch"_qs << u"Chamina Mensch Banshee"_qs << u"Mensch Banshee"_qs
+        << u"Wähle die Rasse aus!"_qs << 9 << 200 << 2 << QStringList{};
+    QTest::newRow("open-race preset then race, English")
+        << u"english Chamina Pheyd"_qs << u"Chamina Pheyd Banshee"_qs << u"Pheyd Banshee"_qs
+        << u"Choose the race!"_qs << 9 << 440 << 2 << QStringList{};
+    QTest::newRow("switch after race survives profession")
+        << u"Mensch english Dieb"_qs << u"Mensch Dieb"_qs << u"Mensch Dieb"_qs
+        << u"choose from top to bottom"_qs << 0 << 200 << 21 << QStringList{};
+    // Clicking the chosen option runs no handler again: nothing changes.
+    QTest::newRow("chosen race clicked again")
+        << u"Mensch english Dieb Mensch"_qs << u"Mensch Dieb"_qs << u"Mensch Dieb"_qs
+        << u"choose from top to bottom"_qs << 0 << 200 << 21 << QStringList{};
+    QTest::newRow("chosen profession clicked again")
+        << u"Dieb Dieb"_qs << u"Dieb"_qs << u"@persons @races Dieb"_qs << general << 0 << 0
+        << 21 << QStringList{};
+    QTest::newRow("chosen race clicked after calc re-enabled the person")
+        << u"Winwood calc Mensch"_qs << u"Winwood Mensch Abenteurer"_qs
+        << u"Winwood Mensch Abenteurer"_qs << professionPrompt << 1 << 200 << 18
+        << QStringList{u"Für den Level 1 brauchst du insgesamt 671 Punkte!"_qs};
+    QTest::newRow("reset enables and unchooses all")
+        << u"Gnom Wizard reset"_qs << u""_qs << u"@persons @races @professions HPP"_qs << general
+        << 0 << 0 << 0 << QStringList{};
+    QTest::newRow("choice after reset") << u"Gnom Wizard reset Gigant Krieger"_qs
+        << u"Gigant Krieger"_qs << u"Gigant Krieger"_qs << professionPrompt << 0 << 320 << 25
+        << QStringList{};
+    QTest::newRow("HPP locks every race and profession")
+        << u"HPP Mensch Dieb Winwood Chamina"_qs << u"HPP"_qs << u"HPP"_qs
+        << u"Dies ist ein Joke-Charakter!"_qs << 0 << 0 << 33 << QStringList{};
+    QTest::newRow("HPP after reset") << u"HPP reset Mensch"_qs << u"Mensch"_qs
+        << u"Mensch @professions"_qs << professionPrompt << 0 << 200 << 0 << QStringList{};
+}
+
+void TestOptionRules::sequences()
+{
+    QFETCH(QString, sequence);
+    QFETCH(QString, chosenOptions);
+    QFETCH(QString, enabledOptions);
+    QFETCH(QString, label);
+    QFETCH(int, person);
+    QFETCH(int, race);
+    QFETCH(int, profession);
+    QFETCH(QStringList, messages);
+    const MainWindow& w = *m_window;
+
+    ModalResponder responder({u"1"_qs, u"1"_qs});
+    run(w, sequence);
+
+    QCOMPARE(chosen(w), expand(chosenOptions));
+    QCOMPARE(enabled(w), expand(enabledOptions));
+    QCOMPARE(label1(w), label);
+    QCOMPARE(w.state().intPerson, person);
+    QCOMPARE(w.state().intRasse, race);
+    QCOMPARE(w.state().intProfession, profession);
+    QCOMPARE(responder.messages(), messages);
+}
+
+// The professions a race option leaves enabled are exactly those that form a key with a class.
+void TestOptionRules::allowedPairsAreTheKeysWithAClass()
+{
+    int pairs = 0;
+    for (int race = 0; race < 11; ++race) {
+        int allowed = 0;
+        for (int p = 0; p < 32; ++p) {
+            const bool hasClass = calc::classOfKey(kRaces[race].code + p + 1).has_value();
+            QVERIFY2(main_window::raceAllows(race, p) == hasClass,
+                     qPrintable(QStringLiteral("%1 with %2").arg(
+                         QString::fromUtf8(kRaces[race].name),
+                         QString::fromUtf8(kProfessions[p]))));
+            allowed += hasClass;
+        }
+        QCOMPARE(allowed, kRaces[race].allowedProfessions);
+        QVERIFY(!calc::classOfKey(kRaces[race].code + 33));
+        pairs += allowed;
+    }
+    QCOMPARE(pairs, 183);
+}
+
+QTEST_MAIN(TestOptionRules)
+#include "test_option_rules.moc"
