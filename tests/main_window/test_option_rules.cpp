@@ -16,9 +16,10 @@ using main_window::MainWindow;
 using runtime::OptionButton;
 
 // The race and profession options, driven through the window as a user clicks them.
-class TestOptionRules : public QObject {
+class TestOptionRules : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -30,13 +31,14 @@ private slots:
     void sequences();
     void allowedPairsAreTheKeysWithAClass();
 
-private:
+  private:
     std::unique_ptr<MainWindow> m_window;
 };
 
-namespace {
+namespace
+{
 
-constexpr const char* kPersons[10] = {"Winwood", "Marina",  "Toronar", "Mandrag", "Bergarac",
+constexpr const char* kPersons[10] = {"Winwood",  "Marina", "Toronar", "Mandrag", "Bergarac",
                                       "Morganna", "Marvin", "Gianna",  "Chamina", "Vanderlark"};
 
 struct Race {
@@ -44,21 +46,20 @@ struct Race {
     int code;
     int allowedProfessions;
 };
-constexpr Race kRaces[11] = {{"Mutation", 40, 8},  {"Gnom", 80, 21},     {"Zarak", 120, 11},
-                             {"BesZarak", 160, 18}, {"Mensch", 200, 32},  {"TerMoron", 240, 29},
-                             {"Moron", 280, 25},   {"Gigant", 320, 7},   {"Errin", 360, 13},
-                             {"Laurin", 400, 13},  {"Pheyd", 440, 6}};
+constexpr Race kRaces[11] = {{"Mutation", 40, 8},   {"Gnom", 80, 21},    {"Zarak", 120, 11},
+                             {"BesZarak", 160, 18}, {"Mensch", 200, 32}, {"TerMoron", 240, 29},
+                             {"Moron", 280, 25},    {"Gigant", 320, 7},  {"Errin", 360, 13},
+                             {"Laurin", 400, 13},   {"Pheyd", 440, 6}};
 
 // Code order: a profession's code is its place plus one.
 constexpr const char* kProfessions[32] = {
-    "Alchemist", "Banshee",    "Conjurer", "Druide",  "Enchanter", "Erzmagier", "Fee",
-    "Hexe",      "Kleriker",   "Magician", "Moench",  "Nymphe",    "Priester",  "Sorcerer",
-    "Walkuere",  "Warlock",    "Wizard",   "Abenteurer", "Amazone", "Barbar",   "Dieb",
-    "Gladiator", "Jaeger",     "Kaempfer", "Krieger", "Moerder",   "Narr",      "Ninja",
-    "Paladin",   "Ritter",     "Schuetze", "Soeldner"};
+    "Alchemist", "Banshee",  "Conjurer", "Druide",     "Enchanter", "Erzmagier", "Fee",
+    "Hexe",      "Kleriker", "Magician", "Moench",     "Nymphe",    "Priester",  "Sorcerer",
+    "Walkuere",  "Warlock",  "Wizard",   "Abenteurer", "Amazone",   "Barbar",    "Dieb",
+    "Gladiator", "Jaeger",   "Kaempfer", "Krieger",    "Moerder",   "Narr",      "Ninja",
+    "Paladin",   "Ritter",   "Schuetze", "Soeldner"};
 
-template <std::size_t N>
-QStringList names(const char* const (&table)[N])
+template <std::size_t N> QStringList names(const char* const (&table)[N])
 {
     QStringList list;
     for (const char* name : table)
@@ -97,8 +98,14 @@ QStringList optionsWhere(const MainWindow& w, bool (OptionButton::*property)() c
     return list;
 }
 
-QStringList chosen(const MainWindow& w) { return optionsWhere(w, &OptionButton::isChecked); }
-QStringList enabled(const MainWindow& w) { return optionsWhere(w, &OptionButton::isEnabled); }
+QStringList chosen(const MainWindow& w)
+{
+    return optionsWhere(w, &OptionButton::isChecked);
+}
+QStringList enabled(const MainWindow& w)
+{
+    return optionsWhere(w, &OptionButton::isEnabled);
+}
 
 QString label1(const MainWindow& w)
 {
@@ -150,7 +157,10 @@ void TestOptionRules::init()
     QCOMPARE(m_window->findChildren<OptionButton*>().size(), 54);
 }
 
-void TestOptionRules::cleanup() { m_window.reset(); }
+void TestOptionRules::cleanup()
+{
+    m_window.reset();
+}
 
 void TestOptionRules::raceClick_data()
 {
@@ -229,19 +239,21 @@ void TestOptionRules::sequences_data()
         u"Alchemist Conjurer Druide Hexe Kleriker Magician Moench Priester Sorcerer Wizard "
         "Abenteurer Amazone Dieb Jaeger Krieger Moerder Narr Ninja Paladin Schuetze Soeldner"_qs;
 
-    QTest::newRow("Gnom leaves its 21 professions") << u"Gnom"_qs << u"Gnom"_qs
-        << u"Gnom "_qs + gnomProfessions << professionPrompt << 0 << 80 << 0 << QStringList{};
-    QTest::newRow("Mensch disables only HPP in its frame") << u"Mensch"_qs << u"Mensch"_qs
-        << u"Mensch @professions"_qs << professionPrompt << 0 << 200 << 0 << QStringList{};
-    QTest::newRow("Pheyd leaves six professions") << u"Pheyd"_qs << u"Pheyd"_qs
-        << u"Pheyd Banshee Enchanter Fee Nymphe Abenteurer Amazone"_qs << professionPrompt << 0
-        << 440 << 0 << QStringList{};
-    QTest::newRow("race then allowed profession") << u"Gnom Wizard calc"_qs << u"Gnom Wizard"_qs
-        << u"Gnom Wizard"_qs << professionPrompt << 0 << 80 << 17
-        << QStringList{u"Für den Level 1 brauchst du insgesamt 677 Punkte!"_qs};
+    QTest::newRow("Gnom leaves its 21 professions")
+        << u"Gnom"_qs << u"Gnom"_qs << u"Gnom "_qs + gnomProfessions << professionPrompt << 0 << 80
+        << 0 << QStringList{};
+    QTest::newRow("Mensch disables only HPP in its frame")
+        << u"Mensch"_qs << u"Mensch"_qs << u"Mensch @professions"_qs << professionPrompt << 0 << 200
+        << 0 << QStringList{};
+    QTest::newRow("Pheyd leaves six professions")
+        << u"Pheyd"_qs << u"Pheyd"_qs << u"Pheyd Banshee Enchanter Fee Nymphe Abenteurer Amazone"_qs
+        << professionPrompt << 0 << 440 << 0 << QStringList{};
+    QTest::newRow("race then allowed profession")
+        << u"Gnom Wizard calc"_qs << u"Gnom Wizard"_qs << u"Gnom Wizard"_qs << professionPrompt << 0
+        << 80 << 17 << QStringList{u"Für den Level 1 brauchst du insgesamt 677 Punkte!"_qs};
     QTest::newRow("profession then race that allows it")
-        << u"Dieb Mensch calc"_qs << u"Mensch Dieb"_qs << u"Mensch Dieb"_qs << professionPrompt
-        << 0 << 200 << 21 << QStringList{u"Für den Level 1 brauchst du insgesamt 670 Punkte!"_qs};
+        << u"Dieb Mensch calc"_qs << u"Mensch Dieb"_qs << u"Mensch Dieb"_qs << professionPrompt << 0
+        << 200 << 21 << QStringList{u"Für den Level 1 brauchst du insgesamt 670 Punkte!"_qs};
     QTest::newRow("profession then race that does not allow it")
         << u"Barbar Pheyd calc"_qs << u"Pheyd Barbar"_qs << u"Pheyd"_qs << professionPrompt << 0
         << 440 << 20 << QStringList{u"Das kann nicht angehen!"_qs};
@@ -267,8 +279,8 @@ void TestOptionRules::sequences_data()
         << u"Mensch english Dieb Mensch"_qs << u"Mensch Dieb"_qs << u"Mensch Dieb"_qs
         << u"choose from top to bottom"_qs << 0 << 200 << 21 << QStringList{};
     QTest::newRow("chosen profession clicked again")
-        << u"Dieb Dieb"_qs << u"Dieb"_qs << u"@persons @races Dieb"_qs << general << 0 << 0
-        << 21 << QStringList{};
+        << u"Dieb Dieb"_qs << u"Dieb"_qs << u"@persons @races Dieb"_qs << general << 0 << 0 << 21
+        << QStringList{};
     QTest::newRow("chosen race clicked after calc re-enabled the person")
         << u"Winwood calc Mensch"_qs << u"Winwood Mensch Abenteurer"_qs
         << u"Winwood Mensch Abenteurer"_qs << professionPrompt << 1 << 200 << 18
@@ -276,14 +288,15 @@ void TestOptionRules::sequences_data()
     QTest::newRow("reset enables and unchooses all")
         << u"Gnom Wizard reset"_qs << u""_qs << u"@persons @races @professions HPP"_qs << general
         << 0 << 0 << 0 << QStringList{};
-    QTest::newRow("choice after reset") << u"Gnom Wizard reset Gigant Krieger"_qs
-        << u"Gigant Krieger"_qs << u"Gigant Krieger"_qs << professionPrompt << 0 << 320 << 25
-        << QStringList{};
+    QTest::newRow("choice after reset")
+        << u"Gnom Wizard reset Gigant Krieger"_qs << u"Gigant Krieger"_qs << u"Gigant Krieger"_qs
+        << professionPrompt << 0 << 320 << 25 << QStringList{};
     QTest::newRow("HPP locks every race and profession")
         << u"HPP Mensch Dieb Winwood Chamina"_qs << u"HPP"_qs << u"HPP"_qs
         << u"Dies ist ein Joke-Charakter!"_qs << 0 << 0 << 33 << QStringList{};
-    QTest::newRow("HPP after reset") << u"HPP reset Mensch"_qs << u"Mensch"_qs
-        << u"Mensch @professions"_qs << professionPrompt << 0 << 200 << 0 << QStringList{};
+    QTest::newRow("HPP after reset")
+        << u"HPP reset Mensch"_qs << u"Mensch"_qs << u"Mensch @professions"_qs << professionPrompt
+        << 0 << 200 << 0 << QStringList{};
 }
 
 void TestOptionRules::sequences()
@@ -319,9 +332,9 @@ void TestOptionRules::allowedPairsAreTheKeysWithAClass()
         for (int p = 0; p < 32; ++p) {
             const bool hasClass = calc::classOfKey(kRaces[race].code + p + 1).has_value();
             QVERIFY2(main_window::raceAllows(race, p) == hasClass,
-                     qPrintable(QStringLiteral("%1 with %2").arg(
-                         QString::fromUtf8(kRaces[race].name),
-                         QString::fromUtf8(kProfessions[p]))));
+                     qPrintable(QStringLiteral("%1 with %2")
+                                    .arg(QString::fromUtf8(kRaces[race].name),
+                                         QString::fromUtf8(kProfessions[p]))));
             allowed += hasClass;
         }
         QCOMPARE(allowed, kRaces[race].allowedProfessions);

@@ -1,0 +1,402 @@
+#include "main_window/main_window.h"
+#include "runtime/caption.h"
+#include "runtime/option_button.h"
+#include "support/modal_responder.h"
+#include "text/bitext.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMap>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using main_window::MainWindow;
+using runtime::OptionButton;
+
+// The menus "English" and "Deutsch" and the texts that follow the language.
+class TestLanguageSwitch : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+
+    void switchedCaptions_data();
+    void switchedCaptions();
+    void unchangedCaptions_data();
+    void unchangedCaptions();
+    void switchRewritesOnlyTheCaptionTable();
+    void switchingAgainChangesNothing();
+    void promptLabel_data();
+    void promptLabel();
+    void switchKeepsChoiceAndCodes();
+    void messagesFollowTheLanguage_data();
+    void messagesFollowTheLanguage();
+    void everyStartIsGerman();
+
+  private:
+    std::unique_ptr<MainWindow> m_window;
+};
+
+namespace
+{
+
+struct SwitchedCaption {
+    const char* control;
+    const char* de;
+    const char* en; // nullptr: an English caption of its own
+};
+
+// Label6 is followed by the fan page's address in both languages.
+constexpr SwitchedCaption kSwitched[34] = {
+    {"Command1", "zurücksetzen", "Refresh"},
+    {"Command2", "Beenden", "End"},
+    {"Command3", "Berechnen", "Calculate"},
+    {"Command4", "Hilfe", "Help"},
+    {"mnuSpezial", "Informationen zu den Extracharakteren",
+     "Information for the extra character's"},
+    {"Label1", "Wähle der Reihe nach aus!", "choose from top to bottom"},
+    {"Label6", "Schau zur Fanpage - ", "Look to my fanpage - "},
+    {"Frame1", "Personen", "Person"},
+    {"Frame2", "Rassen", "Race"},
+    {"Frame3", "Profession", "Profession"},
+    {"Mensch", "Mensch", "Human"},
+    {"Gigant", "Gigant", "Giant"},
+    {"Mutation", "Mutation", "Mutant"},
+    {"Erzmagier", "Erzmagier", "Archmag."},
+    {"Kleriker", "Kleriker", "Cleric"},
+    {"Druide", "Druide", "Druid"},
+    {"Fee", "Fee", "Fairy"},
+    {"Moench", "Mönch", "Monk"},
+    {"Nymphe", "Nymphe", "Nymph"},
+    {"Priester", "Priester", "Priest"},
+    {"Walkuere", "Walküre", "Valkyrie"},
+    {"Hexe", "Hexe", "Which"},
+    {"Abenteurer", "Abenteurer", "Adventure"},
+    {"Amazone", "Amazone", nullptr},
+    {"Barbar", "Barbar", "Barbar."},
+    {"Dieb", "Dieb", "Rogue"},
+    {"Jaeger", "Jäger", "Hunter"},
+    {"Kaempfer", "Kämpfer", "Fighter"},
+    {"Krieger", "Krieger", "Warrior"},
+    {"Moerder", "Mörder", "Assasin"},
+    {"Narr", "Narr", "Jester"},
+    {"Ritter", "Ritter", "Knight"},
+    {"Schuetze", "Schütze", "Archer"},
+    {"Soeldner", "Söldner", "Soldier"},
+};
+
+QString captionOf(const MainWindow& w, const QString& name)
+{
+    if (name == w.objectName())
+        return w.windowTitle();
+    const QObject* control = w.findChild<QObject*>(name);
+    return control ? runtime::caption(control) : u"<missing>"_qs;
+}
+
+// Caption and tooltip of every named object of the window, and its title.
+QMap<QString, QString> snapshot(const MainWindow& w)
+{
+    QMap<QString, QString> texts;
+    texts.insert(w.objectName(), w.windowTitle());
+    for (const QObject* object : w.findChildren<QObject*>()) {
+        if (object->objectName().isEmpty())
+            continue;
+        texts.insert(object->objectName(), runtime::caption(object));
+        if (const auto* widget = qobject_cast<const QWidget*>(object))
+            texts.insert(object->objectName() + u"#tooltip"_qs, widget->toolTip());
+    }
+    return texts;
+}
+
+QString label1(const MainWindow& w)
+{
+    return w.findChild<QLabel*>(QStringLiteral("Label1"))->text();
+}
+
+QStringList optionsWhere(const MainWindow& w, bool (OptionButton::*property)() const)
+{
+    QStringList list;
+    for (const OptionButton* option : w.findChildren<OptionButton*>()) {
+        if ((option->*property)())
+            list << option->objectName();
+    }
+    return list;
+}
+
+// Runs a blank-separated sequence: option names are clicked; "english" and "deutsch" trigger
+// the language menus; "reset", "calc" and "help" click Command1, Command3 and Command4.
+void run(const MainWindow& w, const QString& sequence)
+{
+    const QMap<QString, QString> buttons{
+        {u"reset"_qs, u"Command1"_qs}, {u"calc"_qs, u"Command3"_qs}, {u"help"_qs, u"Command4"_qs}};
+    for (const QString& step : sequence.split(u' ', Qt::SkipEmptyParts)) {
+        if (step == u"english") {
+            w.findChild<QAction*>(QStringLiteral("mnuenglish"))->trigger();
+        } else if (step == u"deutsch") {
+            w.findChild<QAction*>(QStringLiteral("mnudeutsch"))->trigger();
+        } else if (buttons.contains(step)) {
+            QTest::mouseClick(w.findChild<QPushButton*>(buttons.value(step)), Qt::LeftButton);
+        } else {
+            auto* option = w.findChild<OptionButton*>(step);
+            QVERIFY2(option, qPrintable(step));
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+        }
+    }
+}
+
+} // namespace
+
+void TestLanguageSwitch::init()
+{
+    m_window = std::make_unique<MainWindow>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestLanguageSwitch::cleanup()
+{
+    m_window.reset();
+}
+
+void TestLanguageSwitch::switchedCaptions_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("german");
+    QTest::addColumn<QString>("english");
+    for (const SwitchedCaption& row : kSwitched)
+        QTest::newRow(row.control) << QString::fromUtf8(row.control) << QString::fromUtf8(row.de)
+                                   << (row.en ? QString::fromUtf8(row.en) : QString());
+}
+
+// Design captions, then English, English again, German and German again.
+void TestLanguageSwitch::switchedCaptions()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, german);
+    QFETCH(QString, english);
+    const MainWindow& w = *m_window;
+    const bool withAddress = control == u"Label6";
+    const QString address = captionOf(w, control).mid(german.size());
+    if (withAddress)
+        QVERIFY(!address.isEmpty());
+    const auto expected = [&](const QString& caption) {
+        return withAddress ? caption + address : caption;
+    };
+
+    QCOMPARE(captionOf(w, control), expected(german));
+    for (int i = 0; i < 2; ++i) {
+        run(w, u"english"_qs);
+        QCOMPARE(Module1::intSprache, 1);
+        if (english.isNull()) {
+            const QString own = captionOf(w, control);
+            QVERIFY(!own.isEmpty() && own != german);
+            QVERIFY(own != captionOf(w, u"Abenteurer"_qs));
+        } else {
+            QCOMPARE(captionOf(w, control), expected(english));
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        run(w, u"deutsch"_qs);
+        QCOMPARE(Module1::intSprache, 0);
+        QCOMPARE(captionOf(w, control), expected(german));
+    }
+}
+
+void TestLanguageSwitch::unchangedCaptions_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("tooltip");
+
+    const auto add = [](const char* control, const char* caption, const char* tooltip = "") {
+        QTest::newRow(control) << QString::fromUtf8(control) << QString::fromUtf8(caption)
+                               << QString::fromUtf8(tooltip);
+    };
+    add("frmTyrvaneLevel", "TYRVANE - Dedizavavoru V.1.05");
+    add("mnuenglish", "English");
+    add("mnudeutsch", "Deutsch");
+    for (const char* person : {"Winwood", "Marina", "Toronar", "Mandrag", "Bergarac", "Morganna",
+                               "Marvin", "Gianna", "Chamina"})
+        add(person, person);
+    add("Vanderlark", "Vanderlark", "Er wird mit Sorcerer berechnet!");
+    for (const char* race : {"Gnom", "Zarak", "Moron", "Errin", "Laurin", "Pheyd"})
+        add(race, race);
+    add("BesZarak", "Bes Zarak");
+    add("TerMoron", "Ter Moron");
+    for (const char* profession :
+         {"Alchemist", "Banshee", "Conjurer", "Enchanter", "Magician", "Sorcerer", "Warlock",
+          "Wizard", "Gladiator", "Ninja", "Paladin"})
+        add(profession, profession);
+    add("HPP", "HPP-Packung");
+}
+
+void TestLanguageSwitch::unchangedCaptions()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    QFETCH(QString, tooltip);
+    const MainWindow& w = *m_window;
+
+    for (const char* language : {"deutsch", "english"}) {
+        run(w, QString::fromUtf8(language));
+        QCOMPARE(captionOf(w, control), caption);
+        if (auto* widget = w.findChild<QWidget*>(control))
+            QCOMPARE(widget->toolTip(), tooltip);
+    }
+}
+
+// Every caption and tooltip outside the table keeps its text; the tooltips stay German.
+void TestLanguageSwitch::switchRewritesOnlyTheCaptionTable()
+{
+    const MainWindow& w = *m_window;
+    QMap<QString, QString> before = snapshot(w);
+    run(w, u"english"_qs);
+    QMap<QString, QString> after = snapshot(w);
+    for (const SwitchedCaption& row : kSwitched) {
+        before.remove(QString::fromUtf8(row.control));
+        after.remove(QString::fromUtf8(row.control));
+    }
+    QCOMPARE(after, before);
+    QCOMPARE(w.findChild<QWidget*>(u"Command1"_qs)->toolTip(), u"Auswahl wird gelöscht"_qs);
+    QCOMPARE(w.findChild<QWidget*>(u"Label6"_qs)->toolTip(),
+             u"Im Forum kann man was von Tyrvane 2 erfahren."_qs);
+}
+
+void TestLanguageSwitch::switchingAgainChangesNothing()
+{
+    const MainWindow& w = *m_window;
+    const QMap<QString, QString> start = snapshot(w);
+    run(w, u"deutsch"_qs);
+    QCOMPARE(snapshot(w), start);
+    run(w, u"english"_qs);
+    const QMap<QString, QString> english = snapshot(w);
+    run(w, u"english"_qs);
+    QCOMPARE(snapshot(w), english);
+    run(w, u"deutsch"_qs);
+    QCOMPARE(snapshot(w), start);
+}
+
+void TestLanguageSwitch::promptLabel_data()
+{
+    QTest::addColumn<QString>("sequence");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("resetCaption");
+
+    QTest::newRow("switch") << u"english"_qs << u"choose from top to bottom"_qs << u"Refresh"_qs;
+    QTest::newRow("reset in English")
+        << u"english reset"_qs << u"Choose from top to bottom!"_qs << u"Refresh"_qs;
+    QTest::newRow("reset after a choice in English")
+        << u"english Gnom Wizard reset"_qs << u"Choose from top to bottom!"_qs << u"Refresh"_qs;
+    QTest::newRow("back to German")
+        << u"english reset deutsch"_qs << u"Wähle der Reihe nach aus!"_qs << u"zurücksetzen"_qs;
+    QTest::newRow("reset in German") << u"english deutsch Mensch reset"_qs
+                                     << u"Wähle der Reihe nach aus!"_qs << u"zurücksetzen"_qs;
+    QTest::newRow("switch replaces the profession prompt")
+        << u"Gnom english"_qs << u"choose from top to bottom"_qs << u"Refresh"_qs;
+    QTest::newRow("switch replaces the joke text")
+        << u"HPP english deutsch"_qs << u"Wähle der Reihe nach aus!"_qs << u"zurücksetzen"_qs;
+    QTest::newRow("race prompt in the new language")
+        << u"Chamina english reset Gianna"_qs << u"Choose the race!"_qs << u"Refresh"_qs;
+}
+
+void TestLanguageSwitch::promptLabel()
+{
+    QFETCH(QString, sequence);
+    QFETCH(QString, label);
+    QFETCH(QString, resetCaption);
+    run(*m_window, sequence);
+    QCOMPARE(label1(*m_window), label);
+    QCOMPARE(captionOf(*m_window, u"Command1"_qs), resetCaption);
+}
+
+// Chamina in German, then English: only the prompt changes, and a race picked afterwards writes
+// no prompt of its own.
+void TestLanguageSwitch::switchKeepsChoiceAndCodes()
+{
+    const MainWindow& w = *m_window;
+    run(w, u"Chamina"_qs);
+    QCOMPARE(label1(w), u"Wähle die Rasse aus!"_qs);
+    const QStringList chosen = optionsWhere(w, &OptionButton::isChecked);
+    const QStringList enabled = optionsWhere(w, &OptionButton::isEnabled);
+
+    run(w, u"english"_qs);
+    QCOMPARE(label1(w), u"choose from top to bottom"_qs);
+    QCOMPARE(optionsWhere(w, &OptionButton::isChecked), chosen);
+    QCOMPARE(optionsWhere(w, &OptionButton::isEnabled), enabled);
+    QCOMPARE(w.state().intPerson, 9);
+    QCOMPARE(w.state().intRasse, 0);
+    QCOMPARE(w.state().intProfession, 2);
+
+    run(w, u"Pheyd"_qs);
+    QCOMPARE(label1(w), u"choose from top to bottom"_qs);
+    QCOMPARE(w.state().intRasse, 440);
+    QCOMPARE(w.state().intProfession, 2);
+}
+
+void TestLanguageSwitch::messagesFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("sequence");
+    QTest::addColumn<QString>("answer"); // empty: Cancel
+    QTest::addColumn<QStringList>("prompts");
+    QTest::addColumn<QStringList>("firstLines");
+
+    QTest::newRow("nothing chosen") << u"english calc"_qs << QString() << QStringList{}
+                                    << QStringList{u"First choose the race!"_qs};
+    QTest::newRow("race chosen in German") << u"Gnom english calc"_qs << QString() << QStringList{}
+                                           << QStringList{u"First choose the profession!"_qs};
+    QTest::newRow("result") << u"Gnom Wizard english calc"_qs << u"2"_qs
+                            << QStringList{u"Which level want you calculate?"_qs}
+                            << QStringList{u"For the level 2 you need 1960 points!"_qs};
+    QTest::newRow("cancel") << u"english Gnom Wizard calc"_qs << QString()
+                            << QStringList{u"Which level want you calculate?"_qs}
+                            << QStringList{u"You have make no input or pushed abort."_qs};
+    QTest::newRow("back to German")
+        << u"english Gnom Wizard deutsch calc"_qs << u"2"_qs
+        << QStringList{u"Welchen Level möchtest du berechnen?"_qs}
+        << QStringList{u"Für den Level 2 brauchst du insgesamt 1960 Punkte!"_qs};
+    QTest::newRow("help") << u"english help"_qs << QString() << QStringList{}
+                          << QStringList{u"A little how to use."_qs};
+    QTest::newRow("help back in German") << u"english deutsch help"_qs << QString() << QStringList{}
+                                         << QStringList{u"Eine kleine Anleitung."_qs};
+}
+
+// Messages take the language in force when shown; their title never changes.
+void TestLanguageSwitch::messagesFollowTheLanguage()
+{
+    QFETCH(QString, sequence);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, prompts);
+    QFETCH(QStringList, firstLines);
+
+    ModalResponder responder(answer.isEmpty() ? QList<std::optional<QString>>{}
+                                              : QList<std::optional<QString>>{answer});
+    run(*m_window, sequence);
+
+    QStringList seenPrompts;
+    QStringList seenFirstLines;
+    for (const ModalResponder::Seen& seen : responder.seen()) {
+        QCOMPARE(seen.title, u"Tyrvane-Dedizavavoru"_qs);
+        if (seen.kind == ModalResponder::Kind::Prompt)
+            seenPrompts << seen.text;
+        else
+            seenFirstLines << seen.text.section(u'\n', 0, 0);
+    }
+    QCOMPARE(seenPrompts, prompts);
+    QCOMPARE(seenFirstLines, firstLines);
+}
+
+void TestLanguageSwitch::everyStartIsGerman()
+{
+    run(*m_window, u"english"_qs);
+    QCOMPARE(Module1::intSprache, 1);
+    MainWindow second;
+    QCOMPARE(Module1::intSprache, 0);
+    QCOMPARE(captionOf(second, u"Command1"_qs), u"zurücksetzen"_qs);
+    QCOMPARE(label1(second), u"Wähle der Reihe nach aus!"_qs);
+}
+
+QTEST_MAIN(TestLanguageSwitch)
+#include "test_language_switch.moc"

@@ -1,0 +1,307 @@
+#include "main_window/main_window.h"
+#include "runtime/option_button.h"
+#include "support/modal_responder.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using main_window::MainWindow;
+using runtime::OptionButton;
+
+// The extra characters and the joke package, driven through the window as a user clicks them.
+class TestPresets : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+
+    void sequences_data();
+    void sequences();
+    void presetKeysHaveAClass_data();
+    void presetKeysHaveAClass();
+
+  private:
+    std::unique_ptr<MainWindow> m_window;
+};
+
+namespace
+{
+
+struct OneClick {
+    const char* clicked;
+    const char* chosen;
+    const char* enabled;
+    const char* labelDe;
+    const char* labelEn;
+    int person, race, profession;
+};
+
+// What one click on each option leaves on a fresh window; every option not listed as enabled is
+// disabled.
+constexpr OneClick kOneClick[11] = {
+    {"Winwood", "Winwood Mensch Abenteurer", "Mensch Abenteurer", "Wähle die Profession aus!",
+     "Choose the profession!", 1, 200, 18},
+    {"Marina", "Marina Pheyd Nymphe", "Pheyd Nymphe", "Wähle die Profession aus!",
+     "Choose the profession!", 2, 440, 12},
+    {"Toronar", "Toronar Moron Warlock", "Moron Warlock", "Wähle die Profession aus!",
+     "Choose the profession!", 3, 280, 16},
+    {"Mandrag", "Mandrag Moron Erzmagier", "Moron Erzmagier", "Wähle die Profession aus!",
+     "Choose the profession!", 4, 280, 6},
+    {"Bergarac", "Bergarac Pheyd Enchanter", "Pheyd Enchanter", "Wähle die Profession aus!",
+     "Choose the profession!", 5, 440, 5},
+    {"Morganna", "Morganna Laurin Hexe", "Laurin Hexe", "Wähle die Profession aus!",
+     "Choose the profession!", 6, 400, 8},
+    {"Marvin", "Marvin Dieb", "Marvin Gnom BesZarak Mensch TerMoron Moron Dieb",
+     "Wähle die Rasse aus!", "Choose the race!", 7, 0, 21},
+    {"Gianna", "Gianna Conjurer", "Gianna Gnom Mensch TerMoron Moron Errin Laurin Conjurer",
+     "Wähle die Rasse aus!", "Choose the race!", 8, 0, 3},
+    {"Chamina", "Chamina Banshee", "Chamina Mensch TerMoron Moron Errin Laurin Pheyd Banshee",
+     "Wähle die Rasse aus!", "Choose the race!", 9, 0, 2},
+    {"Vanderlark", "Vanderlark Sorcerer",
+     "Vanderlark Gnom Mensch TerMoron Moron Errin Laurin Sorcerer", "Wähle die Rasse aus!",
+     "Choose the race!", 10, 0, 14},
+    {"HPP", "HPP", "HPP", "Dies ist ein Joke-Charakter!", "This is the joke-character!", 0, 0, 33},
+};
+
+QStringList sorted(const QString& blankSeparated)
+{
+    QStringList list = blankSeparated.split(u' ', Qt::SkipEmptyParts);
+    list.sort();
+    return list;
+}
+
+QStringList optionsWhere(const MainWindow& w, bool (OptionButton::*property)() const)
+{
+    QStringList list;
+    for (const OptionButton* option : w.findChildren<OptionButton*>()) {
+        if ((option->*property)())
+            list << option->objectName();
+    }
+    list.sort();
+    return list;
+}
+
+// Runs a blank-separated sequence: option names are clicked; "english" triggers the language
+// menu and "calc" clicks Command3.
+void run(const MainWindow& w, const QString& sequence)
+{
+    for (const QString& step : sequence.split(u' ', Qt::SkipEmptyParts)) {
+        if (step == u"english") {
+            w.findChild<QAction*>(QStringLiteral("mnuenglish"))->trigger();
+        } else if (step == u"calc") {
+            QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command3")),
+                              Qt::LeftButton);
+        } else {
+            auto* option = w.findChild<OptionButton*>(step);
+            QVERIFY2(option, qPrintable(step));
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+        }
+    }
+}
+
+// The total of level 2 for a class: its start value, plus the start value raised by the first
+// increment.
+qint64 levelTwoTotal(int progressionClass)
+{
+    const qint64 start = 665 + progressionClass;
+    const qint64 step = 6 * progressionClass + 6;
+    return start + (start + 528 + step);
+}
+
+} // namespace
+
+void TestPresets::init()
+{
+    m_window = std::make_unique<MainWindow>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestPresets::cleanup()
+{
+    m_window.reset();
+}
+
+void TestPresets::sequences_data()
+{
+    QTest::addColumn<QString>("sequence");
+    QTest::addColumn<QString>("chosenOptions");
+    QTest::addColumn<QString>("enabledOptions");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("person");
+    QTest::addColumn<int>("race");
+    QTest::addColumn<int>("profession");
+    // Texts of the message boxes shown on the way; "calc" answers the level prompt with 1.
+    QTest::addColumn<QStringList>("messages");
+
+    for (const OneClick& row : kOneClick) {
+        const QString clicked = QString::fromUtf8(row.clicked);
+        for (bool english : {false, true}) {
+            QTest::addRow("%s/%s", row.clicked, english ? "en" : "de")
+                << (english ? u"english "_qs + clicked : clicked) << QString::fromUtf8(row.chosen)
+                << QString::fromUtf8(row.enabled)
+                << QString::fromUtf8(english ? row.labelEn : row.labelDe) << row.person << row.race
+                << row.profession << QStringList{};
+        }
+    }
+
+    const QString professionPrompt = u"Wähle die Profession aus!"_qs;
+    const QString racePrompt = u"Wähle die Rasse aus!"_qs;
+    // A preset chooses its own profession even when the profession chosen first disabled it.
+    QTest::newRow("Krieger then Mandrag")
+        << u"Krieger Mandrag"_qs << u"Mandrag Moron Erzmagier"_qs << u"Moron"_qs << professionPrompt
+        << 4 << 280 << 6 << QStringList{};
+    QTest::newRow("Krieger then Chamina") << u"Krieger Chamina"_qs << u"Chamina Banshee"_qs
+                                          << u"Chamina Mensch TerMoron Moron Errin Laurin Pheyd"_qs
+                                          << racePrompt << 9 << 0 << 2 << QStringList{};
+    QTest::newRow("Wizard then Marvin") << u"Wizard Marvin"_qs << u"Marvin Dieb"_qs
+                                        << u"Marvin Gnom BesZarak Mensch TerMoron Moron"_qs
+                                        << racePrompt << 7 << 0 << 21 << QStringList{};
+    // The preset's own profession chosen first runs no profession handler again.
+    QTest::newRow("Banshee then Chamina")
+        << u"Banshee Chamina"_qs << u"Chamina Banshee"_qs
+        << u"Chamina Mensch TerMoron Moron Errin Laurin Pheyd Banshee"_qs << racePrompt << 9 << 0
+        << 2 << QStringList{};
+    QTest::newRow("Abenteurer then Winwood")
+        << u"Abenteurer Winwood"_qs << u"Winwood Mensch Abenteurer"_qs << u"Mensch Abenteurer"_qs
+        << professionPrompt << 1 << 200 << 18 << QStringList{};
+
+    QTest::newRow("open-race preset then race keeps the race prompt")
+        << u"Gianna Errin"_qs << u"Gianna Errin Conjurer"_qs << u"Errin Conjurer"_qs << racePrompt
+        << 8 << 360 << 3 << QStringList{};
+    QTest::newRow("no person after a race")
+        << u"Mensch Winwood Chamina"_qs << u"Mensch"_qs
+        << u"Mensch Alchemist Banshee Conjurer Druide Enchanter Erzmagier Fee Hexe Kleriker "
+           "Magician Moench Nymphe Priester Sorcerer Walkuere Warlock Wizard Abenteurer Amazone "
+           "Barbar Dieb Gladiator Jaeger Kaempfer Krieger Moerder Narr Ninja Paladin Ritter "
+           "Schuetze Soeldner"_qs
+        << professionPrompt << 0 << 200 << 0 << QStringList{};
+    QTest::newRow("no HPP after a profession")
+        << u"Dieb HPP"_qs << u"Dieb"_qs
+        << u"Winwood Marina Toronar Mandrag Bergarac Morganna Marvin Gianna Chamina Vanderlark "
+           "Mutation Gnom Zarak BesZarak Mensch TerMoron Moron Gigant Errin Laurin Pheyd Dieb"_qs
+        << u"Wähle der Reihe nach aus!"_qs << 0 << 0 << 21 << QStringList{};
+    QTest::newRow("no HPP after an open-race preset")
+        << u"Vanderlark HPP"_qs << u"Vanderlark Sorcerer"_qs
+        << u"Vanderlark Gnom Mensch TerMoron Moron Errin Laurin Sorcerer"_qs << racePrompt << 10
+        << 0 << 14 << QStringList{};
+
+    // Berechnen brings the chosen extra character's option back, still chosen.
+    QTest::newRow("calc re-enables a fixed preset")
+        << u"Mandrag calc"_qs << u"Mandrag Moron Erzmagier"_qs << u"Mandrag Moron Erzmagier"_qs
+        << professionPrompt << 4 << 280 << 6
+        << QStringList{u"Für den Level 1 brauchst du insgesamt 682 Punkte!"_qs};
+    QTest::newRow("calc re-enables an open-race preset after its race")
+        << u"Chamina Pheyd calc"_qs << u"Chamina Pheyd Banshee"_qs << u"Chamina Pheyd Banshee"_qs
+        << racePrompt << 9 << 440 << 2
+        << QStringList{u"Für den Level 1 brauchst du insgesamt 679 Punkte!"_qs};
+    QTest::newRow("calc before the race of an open-race preset")
+        << u"Chamina calc"_qs << u"Chamina Banshee"_qs
+        << u"Chamina Mensch TerMoron Moron Errin Laurin Pheyd Banshee"_qs << racePrompt << 9 << 0
+        << 2 << QStringList{u"Es wurde keine Rasse ausgewählt!"_qs};
+    // Clicking the chosen, re-enabled person runs no handler again; the others stay disabled.
+    QTest::newRow("re-enabled preset clicked again")
+        << u"Mandrag calc Mandrag Winwood"_qs << u"Mandrag Moron Erzmagier"_qs
+        << u"Mandrag Moron Erzmagier"_qs << professionPrompt << 4 << 280 << 6
+        << QStringList{u"Für den Level 1 brauchst du insgesamt 682 Punkte!"_qs};
+    QTest::newRow("race prompt again after calc")
+        << u"Marvin calc english Marvin"_qs << u"Marvin Dieb"_qs
+        << u"Marvin Gnom BesZarak Mensch TerMoron Moron Dieb"_qs << u"choose from top to bottom"_qs
+        << 7 << 0 << 21 << QStringList{u"Es wurde keine Rasse ausgewählt!"_qs};
+}
+
+void TestPresets::sequences()
+{
+    QFETCH(QString, sequence);
+    QFETCH(QString, chosenOptions);
+    QFETCH(QString, enabledOptions);
+    QFETCH(QString, label);
+    QFETCH(int, person);
+    QFETCH(int, race);
+    QFETCH(int, profession);
+    QFETCH(QStringList, messages);
+    const MainWindow& w = *m_window;
+
+    ModalResponder responder({u"1"_qs});
+    run(w, sequence);
+
+    QCOMPARE(optionsWhere(w, &OptionButton::isChecked), sorted(chosenOptions));
+    QCOMPARE(optionsWhere(w, &OptionButton::isEnabled), sorted(enabledOptions));
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Label1"))->text(), label);
+    QCOMPARE(w.state().intPerson, person);
+    QCOMPARE(w.state().intRasse, race);
+    QCOMPARE(w.state().intProfession, profession);
+    QCOMPARE(responder.messages(), messages);
+}
+
+void TestPresets::presetKeysHaveAClass_data()
+{
+    QTest::addColumn<QString>("sequence");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("progressionClass");
+
+    struct Key {
+        const char* sequence;
+        int key, progressionClass;
+    };
+    constexpr Key keys[] = {
+        {"Winwood", 218, 6},
+        {"Marina", 452, 11},
+        {"Toronar", 296, 12},
+        {"Mandrag", 286, 17},
+        {"Bergarac", 445, 15},
+        {"Morganna", 408, 12},
+        {"Marvin Gnom", 101, 4},
+        {"Marvin BesZarak", 181, 5},
+        {"Marvin Mensch", 221, 5},
+        {"Marvin TerMoron", 261, 5},
+        {"Marvin Moron", 301, 6},
+        {"Gianna Gnom", 83, 8},
+        {"Gianna Mensch", 203, 9},
+        {"Gianna TerMoron", 243, 9},
+        {"Gianna Moron", 283, 10},
+        {"Gianna Errin", 363, 11},
+        {"Gianna Laurin", 403, 11},
+        {"Chamina Mensch", 202, 11},
+        {"Chamina TerMoron", 242, 11},
+        {"Chamina Moron", 282, 12},
+        {"Chamina Errin", 362, 13},
+        {"Chamina Laurin", 402, 13},
+        {"Chamina Pheyd", 442, 14},
+        {"Vanderlark Gnom", 94, 10},
+        {"Vanderlark Mensch", 214, 11},
+        {"Vanderlark TerMoron", 254, 11},
+        {"Vanderlark Moron", 294, 12},
+        {"Vanderlark Errin", 374, 13},
+        {"Vanderlark Laurin", 414, 13},
+        {"HPP", 33, 6},
+    };
+    for (const Key& k : keys)
+        QTest::newRow(k.sequence) << QString::fromUtf8(k.sequence) << k.key << k.progressionClass;
+}
+
+// Every choice a preset leaves open computes with a class, through Berechnen.
+void TestPresets::presetKeysHaveAClass()
+{
+    QFETCH(QString, sequence);
+    QFETCH(int, key);
+    QFETCH(int, progressionClass);
+    const MainWindow& w = *m_window;
+
+    ModalResponder responder({u"2"_qs});
+    run(w, sequence + u" calc"_qs);
+
+    QCOMPARE(responder.messages(),
+             QStringList{u"Für den Level 2 brauchst du insgesamt %1 Punkte!"_qs.arg(
+                 levelTwoTotal(progressionClass))});
+    QCOMPARE(w.state().intSumme, key);
+    QCOMPARE(w.state().intKlasse, progressionClass);
+}
+
+QTEST_MAIN(TestPresets)
+#include "test_presets.moc"
