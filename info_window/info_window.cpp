@@ -1,11 +1,187 @@
 #include "info_window/info_window.h"
 
-namespace info_window {
+#include "info_window/banner.h"
+#include "info_window/character_sheets.h"
+#include "info_window/mage_sheets.h"
+#include "runtime/fonts.h"
+#include "runtime/picture_box.h"
+#include "runtime/twips.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace info_window
+{
+namespace
+{
+
+QRect rectOf(const Place& p)
+{
+    return runtime::twipsRect(p.left, p.top, p.width, p.height);
+}
+
+QLabel* createLabel(QWidget* parent, const char* name, const QRect& rect)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setGeometry(rect);
+    return label;
+}
+
+} // namespace
 
 InfoWindow::InfoWindow(QWidget* parent) : runtime::FormDialog(parent)
 {
     setObjectName(QStringLiteral("frmCharakterinformation"));
     setWindowTitle(QStringLiteral("Charakterinformation"));
+    setFont(runtime::defaultFormFont());
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("clientArea"));
+    client->setFixedSize(runtime::pixels(kClientWidth), runtime::pixels(kClientHeight));
+    auto* bar = new QMenuBar(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(bar);
+    layout->addWidget(client);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    buildControls(client);
+    buildMenus(bar);
+    load();
+}
+
+void InfoWindow::buildControls(QWidget* client)
+{
+    // Outlines first, so they stay behind the labels they group.
+    for (const Outline& shape : kShapes) {
+        auto* frame = new QFrame(client);
+        frame->setObjectName(QString::fromUtf8(shape.name));
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame->setLineWidth(1);
+        frame->setGeometry(rectOf(shape.place));
+    }
+
+    // At the default font two captions ("Profession", "Experience points") and the levels with
+    // a spell count are wider than their labels. So a label in the two boxes may take a second
+    // line within its row, and a caption reaches to the value label beside it.
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const Field& field = kFields[i];
+        QRect caption = rectOf(field.captionPlace);
+        QRect value = rectOf(field.valuePlace);
+        if (i != kNoteField) {
+            caption.setRight(value.left() - 1);
+            caption.setHeight(runtime::pixels(kRowPitch));
+            value.setHeight(runtime::pixels(kRowPitch));
+        }
+        m_captions[i] = createLabel(client, field.captionLabel, caption);
+        m_captions[i]->setText(text::german(field.caption));
+        m_values[i] = createLabel(client, field.valueLabel, value);
+    }
+    m_values[kNoteField]->setText(QString::fromUtf8(kNoFurtherNotes));
+
+    auto* back = new QPushButton(QStringLiteral("Zurück"), client);
+    back->setObjectName(QStringLiteral("Command1"));
+    back->setGeometry(rectOf(kCommand1Place));
+    connect(back, &QPushButton::clicked, this, &InfoWindow::hide);
+
+    auto* banner = new runtime::PictureBox(client, paintSignatureBanner);
+    banner->setObjectName(QStringLiteral("Image1"));
+    banner->setGeometry(rectOf(kImage1Place));
+}
+
+void InfoWindow::buildMenus(QMenuBar* bar)
+{
+    const auto addMenu = [bar](const char* name, const QString& caption) {
+        QMenu* menu = bar->addMenu(caption);
+        menu->setObjectName(QString::fromUtf8(name));
+        return menu;
+    };
+    const auto addEntry = [](auto* owner, const char* name, const char* caption) {
+        QAction* action = owner->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QString::fromUtf8(name));
+        return action;
+    };
+
+    m_waehle = addMenu("mnuWaehle", text::german(kWaehleCaption));
+    QMenu* npc = addMenu("mnuNPC", QStringLiteral("Nicht Spieler Charaktere"));
+    for (const CharacterSheet& sheet : kCharacterSheets) {
+        QMenu* menu = sheet.menu == CharacterMenu::Waehle ? m_waehle : npc;
+        connect(addEntry(menu, sheet.entry, sheet.caption), &QAction::triggered, this,
+                [this, &sheet] { showCharacterSheet(sheet); });
+    }
+
+    QMenu* mages = addMenu("mnumagierinfo", QStringLiteral("Magier Informationen"));
+    for (const MageSheet& sheet : kMageSheets) {
+        connect(addEntry(mages, sheet.entry, sheet.caption), &QAction::triggered, this,
+                [this, &sheet] { showMageSheet(sheet); });
+    }
+
+    addEntry(bar, "mnuleer", "");
+    connect(addEntry(bar, "mnuHilfe", "Hilfe"), &QAction::triggered, this,
+            &InfoWindow::showHelpNote);
+}
+
+void InfoWindow::load()
+{
+    m_waehle->setTitle(text::pick(kWaehleCaption));
+    // The six captions that read the same in both languages are written too; that changes
+    // nothing.
+    for (std::size_t i = 0; i < kFieldCount; ++i)
+        m_captions[i]->setText(text::pick(kFields[i].caption));
+}
+
+void InfoWindow::showCharacterSheet(const CharacterSheet& sheet)
+{
+    for (std::size_t i = 0; i < kFieldCount; ++i)
+        setValue(i, text::pick(sheet.fields[i]));
+}
+
+void InfoWindow::showMageSheet(const MageSheet& sheet)
+{
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        if (i != kProfessionField && i != kNoteField)
+            setValue(i, QString());
+    }
+    setValue(kProfessionField, text::pick(sheet.profession));
+    const QString note = text::pick(sheet.ability) + QStringLiteral("\r\r") +
+                         text::pick(kHeadingBefore) + text::pick(sheet.pronoun) +
+                         text::pick(kHeadingAfter) + u'\r' + text::pick(sheet.order) + u'\r' +
+                         text::pick(sheet.closing);
+    setValue(kNoteField, note);
+}
+
+void InfoWindow::showHelpNote()
+{
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        if (i != kNoteField)
+            setValue(i, QString());
+    }
+    setValue(kNoteField, text::pick(kHelpNote));
+}
+
+void InfoWindow::setValue(std::size_t field, const QString& text)
+{
+    // Sheets break their lines with a carriage return.
+    m_values[field]->setText(QString(text).replace(u'\r', u'\n'));
+}
+
+void InfoWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Only "Zurück" hides the window; Escape does not.
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    runtime::FormDialog::keyPressEvent(event);
 }
 
 } // namespace info_window
