@@ -1,0 +1,151 @@
+#include "main_window/main_window.h"
+#include "runtime/fonts.h"
+#include "support/modal_responder.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using Answers = QList<std::optional<QString>>;
+Q_DECLARE_METATYPE(Answers)
+
+// "Berechnen" driven as a user does it: options clicked, the prompt answered, the message read.
+class TestCalculateCommand : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void initTestCase()
+    {
+        runtime::prepareApplication();
+        qRegisterMetaType<Answers>();
+    }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void messages_data();
+    void messages();
+    void promptInBothLanguages();
+    void messageFollowsTheLanguageAtShowing();
+};
+
+void TestCalculateCommand::messages_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<Answers>("answers");
+    QTest::addColumn<int>("prompts");
+    QTest::addColumn<QString>("message");
+
+    const auto de = [](const char* name, QStringList clicks, Answers answers, int prompts,
+                       const char* message) {
+        QTest::newRow(name) << "de_DE" << false << clicks << answers << prompts
+                            << QString::fromUtf8(message);
+    };
+    const QString two = QStringLiteral("2");
+    de("nothing chosen", {}, {two}, 0, "Es wurde keine Rasse ausgewählt!");
+    de("profession only", {"Dieb"}, {two}, 0, "Es wurde keine Rasse ausgewählt!");
+    de("race only", {"Mensch"}, {two}, 0, "Es wurde keine Profession ausgewählt!");
+    de("pair without class", {"Wizard", "Gigant"}, {two}, 0, "Das kann nicht angehen!");
+    de("cancel", {"Mutation", "Moerder"}, {std::nullopt}, 1,
+       "Es wurde nichts eingegeben oder Abbrechen angeklickt.");
+    de("OK on empty field", {"Mutation", "Moerder"}, {QString()}, 1,
+       "Es wurde nichts eingegeben oder Abbrechen angeklickt.");
+    de("blanks", {"Mutation", "Moerder"}, {QStringLiteral("   ")}, 1, "Ungültige Zahl!");
+    de("word", {"Mutation", "Moerder"}, {QStringLiteral("abc")}, 1, "Ungültige Zahl!");
+    de("level 0", {"Mutation", "Moerder"}, {QStringLiteral("0")}, 1,
+       "Da gibt es nichts zu rechnen!");
+    de("too high", {"Mutation", "Moerder"}, {QStringLiteral("32768,5")}, 1,
+       "Der Level ist zu hoch!");
+    de("result", {"Gnom", "Wizard"}, {two}, 1,
+       "Für den Level 2 brauchst du insgesamt 1960 Punkte!");
+    de("fraction", {"Mutation", "Moerder"}, {QStringLiteral("2,5")}, 1,
+       "Für den Level 2,5 brauchst du insgesamt 3630 Punkte!");
+    de("joke package", {"HPP"}, {two}, 1, "Für den Level 2 brauchst du insgesamt 1912 Punkte!");
+    de("preset", {"Mandrag"}, {QStringLiteral("1")}, 1,
+       "Für den Level 1 brauchst du insgesamt 682 Punkte!");
+
+    const auto en = [](const char* name, QStringList clicks, Answers answers, int prompts,
+                       const char* message) {
+        QTest::newRow(name) << "en_US" << true << clicks << answers << prompts
+                            << QString::fromUtf8(message);
+    };
+    en("English nothing chosen", {}, {two}, 0, "First choose the race!");
+    en("English race only", {"Gnom"}, {two}, 0, "First choose the profession!");
+    en("English pair without class", {"Barbar", "Pheyd"}, {two}, 0, "Das kann nicht angehen!");
+    en("English cancel", {"Gnom", "Narr"}, {std::nullopt}, 1,
+       "You have make no input or pushed abort.");
+    en("English word", {"Gnom", "Narr"}, {QStringLiteral("2,5")}, 1, "Invalid number!");
+    en("English level 0", {"Gnom", "Narr"}, {QStringLiteral("-0")}, 1, "Here is nothing to count!");
+    en("English too high", {"Gnom", "Narr"}, {QStringLiteral("40000")}, 1,
+       "The level is too high!");
+    en("English result", {"Laurin", "Erzmagier"}, {QStringLiteral("2.5")}, 1,
+       "For the level 2.5 you need 4089 points!");
+}
+
+void TestCalculateCommand::messages()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, english);
+    QFETCH(QStringList, clicks);
+    QFETCH(Answers, answers);
+    QFETCH(int, prompts);
+    QFETCH(QString, message);
+    QLocale::setDefault(QLocale(locale));
+
+    main_window::MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    if (english)
+        w.findChild<QAction*>(QStringLiteral("mnuenglish"))->trigger();
+    for (const QString& name : clicks) {
+        auto* option = w.findChild<QRadioButton*>(name);
+        QVERIFY2(option->isEnabled(), qPrintable(name));
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    }
+    ModalResponder responder(answers);
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+
+    int promptsSeen = 0;
+    for (const ModalResponder::Seen& seen : responder.seen()) {
+        QCOMPARE(seen.title, QStringLiteral("Tyrvane-Dedizavavoru"));
+        promptsSeen += seen.kind == ModalResponder::Kind::Prompt;
+    }
+    QCOMPARE(promptsSeen, prompts);
+    QCOMPARE(responder.messages(), QStringList{message});
+}
+
+void TestCalculateCommand::promptInBothLanguages()
+{
+    main_window::MainWindow w;
+    w.show();
+    QTest::mouseClick(w.findChild<QRadioButton*>(QStringLiteral("HPP")), Qt::LeftButton, {},
+                      QPoint(6, 8));
+    for (bool english : {false, true}) {
+        w.findChild<QAction*>(english ? QStringLiteral("mnuenglish") : QStringLiteral("mnudeutsch"))
+            ->trigger();
+        ModalResponder responder({std::nullopt});
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+        QVERIFY(!responder.seen().isEmpty());
+        const ModalResponder::Seen prompt = responder.seen().front();
+        QCOMPARE(prompt.kind, ModalResponder::Kind::Prompt);
+        QCOMPARE(prompt.text, english ? QStringLiteral("Which level want you calculate?")
+                                      : QStringLiteral("Welchen Level möchtest du berechnen?"));
+        QCOMPARE(prompt.cancelCaption,
+                 english ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"));
+    }
+}
+
+void TestCalculateCommand::messageFollowsTheLanguageAtShowing()
+{
+    main_window::MainWindow w;
+    w.show();
+    QTest::mouseClick(w.findChild<QRadioButton*>(QStringLiteral("Gnom")), Qt::LeftButton, {},
+                      QPoint(6, 8));
+    w.findChild<QAction*>(QStringLiteral("mnuenglish"))->trigger();
+    ModalResponder responder;
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+    QCOMPARE(responder.messages(), QStringList{QStringLiteral("First choose the profession!")});
+}
+
+QTEST_MAIN(TestCalculateCommand)
+#include "test_calculate_command.moc"
