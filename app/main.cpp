@@ -6,6 +6,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setDesktopFileName(QStringLiteral("example.tyrvane.Dedizavavoru"));
     runtime::prepareApplication();
     main_window::MainWindow window;
     window.show();
