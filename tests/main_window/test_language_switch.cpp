@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -34,6 +35,7 @@ class TestLanguageSwitch : public QObject
     void switchKeepsChoiceAndCodes();
     void messagesFollowTheLanguage_data();
     void messagesFollowTheLanguage();
+    void switchLeavesTheHiddenInfoWindowAlone();
     void everyStartIsGerman();
 
   private:
@@ -178,13 +180,13 @@ void TestLanguageSwitch::switchedCaptions()
     QFETCH(QString, german);
     QFETCH(QString, english);
     const MainWindow& w = *m_window;
-    const bool withAddress = control == u"Label6";
-    const QString address = captionOf(w, control).mid(german.size());
-    if (withAddress)
+    // The fan page's address follows Label6's text unchanged in both languages.
+    QString address;
+    if (control == u"Label6") {
+        address = captionOf(w, control).mid(german.size());
         QVERIFY(!address.isEmpty());
-    const auto expected = [&](const QString& caption) {
-        return withAddress ? caption + address : caption;
-    };
+    }
+    const auto expected = [&](const QString& caption) { return caption + address; };
 
     QCOMPARE(captionOf(w, control), expected(german));
     for (int i = 0; i < 2; ++i) {
@@ -386,6 +388,31 @@ void TestLanguageSwitch::messagesFollowTheLanguage()
     }
     QCOMPARE(seenPrompts, prompts);
     QCOMPARE(seenFirstLines, firstLines);
+}
+
+// The information window stays loaded when hidden and has a Command1 of its own; the switch
+// re-captions the main window's controls only.
+void TestLanguageSwitch::switchLeavesTheHiddenInfoWindowAlone()
+{
+    const MainWindow& w = *m_window;
+    QTimer hider;
+    QObject::connect(&hider, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->hide();
+    });
+    hider.start(5);
+    w.findChild<QAction*>(QStringLiteral("mnuSpezial"))->trigger();
+    hider.stop();
+    const QWidget* info = w.loadedInfoWindow();
+    QVERIFY(info);
+    const auto* back = info->findChild<QPushButton*>(QStringLiteral("Command1"));
+    QVERIFY(back);
+    const QString backCaption = back->text();
+
+    run(w, u"english"_qs);
+    QCOMPARE(captionOf(w, u"Command1"_qs), u"Refresh"_qs);
+    QCOMPARE(label1(w), u"choose from top to bottom"_qs);
+    QCOMPARE(back->text(), backCaption);
 }
 
 void TestLanguageSwitch::everyStartIsGerman()
