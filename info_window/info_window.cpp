@@ -7,12 +7,15 @@
 #include "runtime/picture_box.h"
 #include "runtime/twips.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace info_window
 {
@@ -70,17 +73,25 @@ void InfoWindow::buildControls(QWidget* client)
         frame->setGeometry(rectOf(shape.place));
     }
 
-    // At the default font two captions ("Profession", "Experience points") and the levels with
-    // a spell count are wider than their labels. So a label in the two boxes may take a second
-    // line within its row, and a caption reaches to the value label beside it.
+    // At the default font two captions ("Profession", "Experience points"), "(b.accident)" and
+    // the levels with a spell count are wider than their labels. So a label in the boxes is two
+    // lines high, which its text fills only when it wraps; a caption reaches to the value label
+    // beside it and a value label takes the free room on its right. Labels are transparent, so a
+    // second line may reach into the row below.
+    const int twoLines =
+        std::max(runtime::pixels(kRowPitch),
+                 QFontMetrics(font())
+                     .boundingRect(QRect(), Qt::AlignLeft, QStringLiteral("Ag\nAg"))
+                     .height());
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         const Field& field = kFields[i];
         QRect caption = rectOf(field.captionPlace);
         QRect value = rectOf(field.valuePlace);
         if (i != kNoteField) {
             caption.setRight(value.left() - 1);
-            caption.setHeight(runtime::pixels(kRowPitch));
-            value.setHeight(runtime::pixels(kRowPitch));
+            value.setWidth(value.width() + runtime::pixels(kValueRoom));
+            caption.setHeight(twoLines);
+            value.setHeight(twoLines);
         }
         m_captions[i] = createLabel(client, field.captionLabel, caption);
         m_captions[i]->setText(text::german(field.caption));

@@ -20,6 +20,10 @@ inline constexpr int kClientHeight = 6225;
 // Rows of the two boxes are this far apart.
 inline constexpr int kRowPitch = 360;
 
+// Right of every value label in the boxes lies this much free room, up to the next caption
+// label or the box's outline.
+inline constexpr int kValueRoom = 105;
+
 // One field of a sheet: the caption label that names it and the value label that shows it. The
 // caption is chosen by the language when the window is loaded; most read the same in both.
 struct Field {
