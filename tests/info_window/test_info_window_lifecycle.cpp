@@ -90,6 +90,9 @@ void InfoWindowLifecycleTest::zurueckKeepsWindowLoaded()
         QVERIFY((info.frameGeometry().center() - centre).manhattanLength() <= 2);
         trigger(info, "mnuMarvin");
         germanMarvin = labelText(info, "lblText2");
+        // Only "Zurück" and the close box leave the window.
+        QTest::keyClick(&info, Qt::Key_Escape);
+        QVERIFY(info.isVisible());
         clickZurueck(info);
         QVERIFY(!info.isVisible());
     });
