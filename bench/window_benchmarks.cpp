@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QTimer>
 
 #include <memory>
@@ -158,6 +159,24 @@ template <void (*Paint)(QPainter&, const QRectF&)> void banner(benchmark::State&
     }
 }
 
+// What a repaint of the title banner would cost if it were drawn once and kept as a pixmap.
+void titleBannerFromPixmap(benchmark::State& state)
+{
+    QPixmap picture(338, 178);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        main_window::paintTitleBanner(painter, QRectF(picture.rect()));
+    }
+    QImage image(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        state.SetIterationTime(secondsOf([&] {
+            QPainter painter(&image);
+            painter.drawPixmap(0, 0, picture);
+        }));
+    }
+}
+
 } // namespace
 
 void registerWindowBenchmarks()
@@ -168,6 +187,7 @@ void registerWindowBenchmarks()
     addTimed("startup/part/title_banner", "startup/main_window", [](benchmark::State& state) {
         banner<main_window::paintTitleBanner>(state, QSize(338, 178));
     });
+    addTimed("startup/part/title_banner_kept", "startup/part/title_banner", titleBannerFromPixmap);
     addTimed("info/empty_dialog_first", {}, emptyDialogFirstOpening);
     addTimed("info/first_opening", "info/empty_dialog_first", infoFirstOpening);
     addTimed("info/part/signature_banner", "info/first_opening", [](benchmark::State& state) {

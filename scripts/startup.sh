@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Whole-process start-up to the first drawn frame, and peak memory, of the program and of a bare
-# Qt window of the same size, under Xvfb. The runs alternate between the two; prints medians and
-# their ratio. Usage: scripts/startup.sh [RUNS]   (default 30, after 3 warm-up runs of each)
+# Qt window of the same size (the floor), under Xvfb; also of the bare window with one line of
+# text, which shows what the toolkit's font set-up adds. The runs alternate between the three;
+# prints medians and the ratios to the floor.
+# Usage: scripts/startup.sh [RUNS]   (default 30, after 3 warm-up runs of each)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-30}
@@ -31,10 +33,12 @@ size=$("$probe" -- "$program" | sed -n 's/.* size=\([0-9]*x[0-9]*\).*/\1/p')
 for _ in 1 2 3; do
     "$probe" -- "$program" >/dev/null
     "$probe" -- "$bare" "$size" >/dev/null
+    "$probe" -- "$bare" "$size" text >/dev/null
 done
 for _ in $(seq "$runs"); do
     "$probe" -- "$program" >>"$results/program"
     "$probe" -- "$bare" "$size" >>"$results/bare"
+    "$probe" -- "$bare" "$size" text >>"$results/text"
 done
 
 # median FILE FIELD
@@ -42,18 +46,24 @@ median() {
     sed -n "s/.*$2=\([0-9.]*\).*/\1/p" "$1" | sort -g |
         awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-frame_p=$(median "$results/program" frame_ms)
-frame_b=$(median "$results/bare" frame_ms)
-map_p=$(median "$results/program" map_ms)
-map_b=$(median "$results/bare" map_ms)
-rss_p=$(median "$results/program" max_rss_kib)
-rss_b=$(median "$results/bare" max_rss_kib)
-awk -v runs="$runs" -v size="$size" -v mp="$map_p" -v fp="$frame_p" -v rp="$rss_p" \
-    -v mb="$map_b" -v fb="$frame_b" -v rb="$rss_b" 'BEGIN {
+for series in program bare text; do
+    for field in map_ms frame_ms max_rss_kib; do
+        printf '%s %s %s\n' "$series" "$field" "$(median "$results/$series" "$field")"
+    done
+done | awk -v runs="$runs" -v size="$size" '
+{ v[$1, $2] = $3 }
+END {
     printf "%d runs each, window %s, medians\n", runs, size
-    printf "%-10s %12s %18s %16s\n", "", "mapped (ms)", "first frame (ms)", "peak RSS (MiB)"
-    printf "%-10s %12.1f %18.1f %16.1f\n", "program", mp, fp, rp / 1024
-    printf "%-10s %12.1f %18.1f %16.1f\n", "bare", mb, fb, rb / 1024
+    printf "%-12s %12s %18s %16s\n", "", "mapped (ms)", "first frame (ms)", "peak RSS (MiB)"
+    split("program bare text", names, " ")
+    split("program,bare window,bare + text", labels, ",")
+    for (i = 1; i <= 3; i++)
+        printf "%-12s %12.1f %18.1f %16.1f\n", labels[i], v[names[i], "map_ms"],
+            v[names[i], "frame_ms"], v[names[i], "max_rss_kib"] / 1024
     printf "start-up ratio %.2f (goal 1.20); memory above the floor %.1f MiB (goal 8)\n",
-        fp / fb, (rp - rb) / 1024
+        v["program", "frame_ms"] / v["bare", "frame_ms"],
+        (v["program", "max_rss_kib"] - v["bare", "max_rss_kib"]) / 1024
+    printf "against the bare window with text: ratio %.2f, memory %+.1f MiB\n",
+        v["program", "frame_ms"] / v["text", "frame_ms"],
+        (v["program", "max_rss_kib"] - v["text", "max_rss_kib"]) / 1024
 }'
