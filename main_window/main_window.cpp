@@ -39,6 +39,8 @@ MainWindow::MainWindow(QWidget* parent)
     createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+    nameControlsForAssistiveTechnology();
+
     m_rules.connectHandlers();
     connectCommands();
 }
@@ -65,7 +67,7 @@ void MainWindow::createMenus()
 void MainWindow::connectCommands()
 {
     const auto button = [this](const char* name) {
-        return findChild<QPushButton*>(QString::fromUtf8(name));
+        return centralWidget()->findChild<QPushButton*>(QString::fromUtf8(name));
     };
     connect(button("Command1"), &QPushButton::clicked, this, &MainWindow::reset);
     connect(button("Command2"), &QPushButton::clicked, this, &MainWindow::endProgram);
@@ -124,9 +126,25 @@ void MainWindow::switchLanguage(qint16 language)
 {
     Module1::intSprache = language;
     for (const text::Caption& row : text::kSwitchedCaptions) {
-        QObject* control = findChild<QObject*>(QString::fromUtf8(row.control));
-        runtime::setCaption(control, text::pick(row.text));
+        runtime::setCaption(control(row.control), text::pick(row.text));
     }
+    nameControlsForAssistiveTechnology();
+}
+
+void MainWindow::nameControlsForAssistiveTechnology()
+{
+    for (const text::Caption& row : text::kAccessibleNames)
+        static_cast<QWidget*>(control(row.control))->setAccessibleName(text::pick(row.text));
+}
+
+QObject* MainWindow::control(const char* name) const
+{
+    // Only this window's own controls and menu entries: the information window is a child too
+    // and has controls of the same names.
+    const QString objectName = QString::fromUtf8(name);
+    if (auto* widget = centralWidget()->findChild<QWidget*>(objectName))
+        return widget;
+    return menuBar()->findChild<QAction*>(objectName, Qt::FindDirectChildrenOnly);
 }
 
 void MainWindow::enablePerson(int index)

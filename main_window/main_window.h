@@ -34,6 +34,8 @@ class MainWindow : public QMainWindow, private calc::CalculationHost
     void showHelp();
     void endProgram();
     void switchLanguage(qint16 language);
+    void nameControlsForAssistiveTechnology();
+    QObject* control(const char* name) const;
 
     void enablePerson(int index) override;
     void showMessage(const QString& text) override;

@@ -2,8 +2,12 @@
 
 #include "text/messages.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QShortcut>
 
 namespace runtime
 {
@@ -24,7 +28,14 @@ void showMessage(QWidget* parent, const QString& text)
     box.setTextFormat(Qt::PlainText);
     box.setText(withLineBreaks(text));
     box.setStandardButtons(QMessageBox::Ok);
+    // Totals get pasted into notes and chats: Ctrl+C copies the selection, or the whole text.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    auto* copy = new QShortcut(QKeySequence::Copy, &box);
+    QObject::connect(copy, &QShortcut::activated, &box, [&box] {
+        const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const QString selected = label ? label->selectedText() : QString();
+        QGuiApplication::clipboard()->setText(selected.isEmpty() ? box.text() : selected);
+    });
     box.exec();
 }
 

@@ -71,6 +71,11 @@ inline constexpr std::array<Caption, 3> kTooltips{{
     {"Vanderlark", {"Er wird mit Sorcerer berechnet!"}},
 }};
 
+// Names that assistive technology reads for controls that show no text of their own.
+inline constexpr std::array<Caption, 1> kAccessibleNames{{
+    {"Image1", {"Titelbild: TYRVANE - Dedizavavoru", "Title picture: TYRVANE - Dedizavavoru"}},
+}};
+
 // The row of a control in one of the tables above, or nullptr.
 template <std::size_t N>
 constexpr const Caption* findCaption(const std::array<Caption, N>& table, std::string_view control)

@@ -1,0 +1,160 @@
+#include "main_window/main_window.h"
+#include "runtime/fonts.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+// Using the main window without a mouse, with assistive technology, and copying results.
+class TestDesktopUse : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void initTestCase() { runtime::prepareApplication(); }
+    void everyControlHasAnAccessibleName_data();
+    void everyControlHasAnAccessibleName();
+    void keyboardOnlyCalculation();
+    void escapeCancelsThePrompt();
+    void menuBarByKeyboard();
+    void resultCanBeCopied();
+};
+
+void TestDesktopUse::everyControlHasAnAccessibleName_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("German") << false;
+    QTest::newRow("English") << true;
+}
+
+void TestDesktopUse::everyControlHasAnAccessibleName()
+{
+    QFETCH(bool, english);
+    main_window::MainWindow w;
+    w.show();
+    if (english)
+        w.findChild<QAction*>(QStringLiteral("mnuenglish"))->trigger();
+    const QList<QWidget*> controls = w.centralWidget()->findChildren<QWidget*>();
+    QCOMPARE(controls.size(), 64);
+    for (QWidget* control : controls) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible);
+        QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
+    }
+    const QString banner =
+        QAccessible::queryAccessibleInterface(w.findChild<QWidget*>(QStringLiteral("Image1")))
+            ->text(QAccessible::Name);
+    QCOMPARE(banner, english ? QStringLiteral("Title picture: TYRVANE - Dedizavavoru")
+                             : QStringLiteral("Titelbild: TYRVANE - Dedizavavoru"));
+}
+
+// Tab to an option, Space chooses it, Tab on to Berechnen, Enter in the prompt confirms.
+void TestDesktopUse::keyboardOnlyCalculation()
+{
+    main_window::MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // Winwood
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(w.state().intPerson, 1);
+    w.findChild<QWidget*>(QStringLiteral("Command3"))->setFocus();
+
+    QString message;
+    QTimer::singleShot(0, [&] {
+        auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        QVERIFY(prompt);
+        QLineEdit* field = prompt->findChild<QLineEdit*>();
+        QTest::keyClicks(field, QStringLiteral("2"));
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            message = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(message, QStringLiteral("Für den Level 2 brauchst du insgesamt 1912 Punkte!"));
+}
+
+void TestDesktopUse::escapeCancelsThePrompt()
+{
+    main_window::MainWindow w;
+    w.show();
+    QTest::mouseClick(w.findChild<QRadioButton*>(QStringLiteral("HPP")), Qt::LeftButton, {},
+                      QPoint(6, 8));
+    QString message;
+    QTimer::singleShot(0, [&] {
+        QWidget* prompt = QApplication::activeModalWidget();
+        QVERIFY(qobject_cast<QInputDialog*>(prompt));
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            message = box->text();
+            box->accept();
+        });
+        QTest::keyClicks(prompt->findChild<QLineEdit*>(), QStringLiteral("7"));
+        QTest::keyClick(prompt->findChild<QLineEdit*>(), Qt::Key_Escape);
+    });
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+    QCOMPARE(message, QStringLiteral("Es wurde nichts eingegeben oder Abbrechen angeklickt."));
+}
+
+void TestDesktopUse::menuBarByKeyboard()
+{
+    main_window::MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::keyPress(&w, Qt::Key_Alt);
+    QTest::keyRelease(&w, Qt::Key_Alt, Qt::AltModifier);
+    QCOMPARE(w.menuBar()->activeAction()->objectName(), QStringLiteral("mnuSpezial"));
+    QTest::keyClick(w.menuBar(), Qt::Key_Right);
+    QTest::keyClick(w.menuBar(), Qt::Key_Return);
+    QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("Command3"))->text(),
+             QStringLiteral("Calculate"));
+}
+
+void TestDesktopUse::resultCanBeCopied()
+{
+    main_window::MainWindow w;
+    w.show();
+    QTest::mouseClick(w.findChild<QRadioButton*>(QStringLiteral("Mandrag")), Qt::LeftButton, {},
+                      QPoint(6, 8));
+    QGuiApplication::clipboard()->clear();
+    QString selectedCopy;
+    QTimer::singleShot(0, [&] {
+        auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        QVERIFY(prompt);
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            box->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QGuiApplication::clipboard()->text(),
+                     QStringLiteral("Für den Level 1 brauchst du insgesamt 682 Punkte!"));
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(label);
+            label->setSelection(38, 3);
+            QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+            selectedCopy = QGuiApplication::clipboard()->text();
+            box->accept();
+        });
+        prompt->setTextValue(QStringLiteral("1"));
+        prompt->accept();
+    });
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+    QCOMPARE(selectedCopy, QStringLiteral("682"));
+}
+
+QTEST_MAIN(TestDesktopUse)
+#include "test_desktop_use.moc"
