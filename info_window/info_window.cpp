@@ -9,7 +9,6 @@
 
 #include <QFontMetrics>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -96,6 +95,8 @@ void InfoWindow::buildControls(QWidget* client)
         m_captions[i] = createLabel(client, field.captionLabel, caption);
         m_captions[i]->setText(text::german(field.caption));
         m_values[i] = createLabel(client, field.valueLabel, value);
+        // Screen readers announce a value with the caption that labels it.
+        m_captions[i]->setBuddy(m_values[i]);
     }
     m_values[kNoteField]->setText(QString::fromUtf8(kNoFurtherNotes));
 
@@ -144,6 +145,9 @@ void InfoWindow::buildMenus(QMenuBar* bar)
 void InfoWindow::load()
 {
     m_waehle->setTitle(text::pick(kWaehleCaption));
+    for (const AccessibleName& row : kAccessibleNames)
+        findChild<QWidget*>(QString::fromUtf8(row.control))
+            ->setAccessibleName(text::pick(row.name));
     // The six captions that read the same in both languages are written too; that changes
     // nothing.
     for (std::size_t i = 0; i < kFieldCount; ++i)
@@ -183,16 +187,6 @@ void InfoWindow::setValue(std::size_t field, const QString& text)
 {
     // Sheets break their lines with a carriage return.
     m_values[field]->setText(QString(text).replace(u'\r', u'\n'));
-}
-
-void InfoWindow::keyPressEvent(QKeyEvent* event)
-{
-    // Only "Zurück" hides the window; Escape does not.
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
-        return;
-    }
-    runtime::FormDialog::keyPressEvent(event);
 }
 
 } // namespace info_window

@@ -22,9 +22,6 @@ class InfoWindow : public runtime::FormDialog
   public:
     explicit InfoWindow(QWidget* parent);
 
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
   private:
     void buildControls(QWidget* client);
     void buildMenus(QMenuBar* bar);

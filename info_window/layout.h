@@ -103,7 +103,9 @@ inline constexpr std::array<Field, kFieldCount> kFields{{
      {4320, 1920, 975, 255},
      "lblMaxLast2",
      {5400, 1920, 855, 255}},
-    {"lblText", {"weitere Angaben"}, {2640, 2640, 1335, 255}, "lblText2", {120, 3120, 6135, 1455}},
+    // The note label reaches further down than the classic 1455 twips, still inside Shape3, so
+    // the eight lines of the longest note (Nymphe, German) are not cut.
+    {"lblText", {"weitere Angaben"}, {2640, 2640, 1335, 255}, "lblText2", {120, 3120, 6135, 1590}},
 }};
 
 inline constexpr std::size_t kProfessionField = 2;
@@ -122,6 +124,19 @@ inline constexpr std::array<Outline, 3> kShapes{{
 
 inline constexpr Place kCommand1Place{360, 2040, 1335, 375};
 inline constexpr Place kImage1Place{960, 4920, 4500, 1230};
+
+// Names that assistive technology reads for the pictures and outlines, which show no text.
+struct AccessibleName {
+    const char* control;
+    BiText name;
+};
+inline constexpr std::array<AccessibleName, 4> kAccessibleNames{{
+    {"Image1", {"Bild: Signatur Quorantis", "Picture: signature Quorantis"}},
+    {"Shape1",
+     {"Rahmen: Name, Rasse, Profession, Alter, Level", "Box: name, race, profession, age, level"}},
+    {"Shape2", {"Rahmen: Attribute", "Box: attributes"}},
+    {"Shape3", {"Rahmen: weitere Angaben", "Box: further information"}},
+}};
 
 inline constexpr BiText kWaehleCaption{"Wähle den Charakter", "Choose the character"};
 inline constexpr const char* kNoFurtherNotes = "keine weiteren Angaben";

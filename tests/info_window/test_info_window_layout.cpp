@@ -3,6 +3,7 @@
 #include "runtime/picture_box.h"
 #include "text/bitext.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFontMetrics>
 #include <QImage>
@@ -100,6 +101,8 @@ class InfoWindowLayoutTest : public QObject
     void sheetsFitTheirLabels_data();
     void sheetsFitTheirLabels();
     void banner();
+    void accessibleNames_data();
+    void accessibleNames();
 };
 
 void InfoWindowLayoutTest::places_data()
@@ -116,7 +119,7 @@ void InfoWindowLayoutTest::places_data()
     row("Shape3", 0, 2520, 6375, 2295);
     row("Command1", 360, 2040, 1335, 375);
     row("lblText", 2640, 2640, 1335, 255);
-    row("lblText2", 120, 3120, 6135, 1455);
+    row("lblText2", 120, 3120, 6135, 1590);
     row("Image1", 960, 4920, 4500, 1230);
     row("lblName", 120, 120, 0, 0);
     row("lblName2", 1080, 120, 0, 0);
@@ -235,10 +238,6 @@ void InfoWindowLayoutTest::sheetsFitTheirLabels()
             QVERIFY2(fits(*label), qPrintable(describe(*label)));
     }
     QVERIFY(textsApart(*window));
-    // The German Nymphe sheet also wraps its ability sentence and needs eight lines; the note
-    // label of the layout holds a little more than seven.
-    QEXPECT_FAIL("mnunymphe de", "the last line of the German Nymphe sheet is cut at the bottom",
-                 Continue);
     QVERIFY2(fits(*note), qPrintable(describe(*note)));
 }
 
@@ -267,4 +266,36 @@ void InfoWindowLayoutTest::banner()
 }
 
 QTEST_MAIN(InfoWindowLayoutTest)
+void InfoWindowLayoutTest::accessibleNames_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("German") << 0;
+    QTest::newRow("English") << 1;
+}
+
+// Every control reads out a name; a value label is announced with the caption that labels it.
+void InfoWindowLayoutTest::accessibleNames()
+{
+    QFETCH(int, language);
+    const auto window = open(qint16(language));
+    window->findChild<QAction*>(QStringLiteral("mnuMarvin"))->trigger();
+    for (QWidget* control :
+         window->findChild<QWidget*>(QStringLiteral("clientArea"))->findChildren<QWidget*>()) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible);
+        QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
+    }
+    auto* value = window->findChild<QLabel*>(QStringLiteral("lblRasse2"));
+    const auto labelledBy =
+        QAccessible::queryAccessibleInterface(value)->relations(QAccessible::Label);
+    QCOMPARE(labelledBy.size(), 1);
+    QCOMPARE(labelledBy.front().first->text(QAccessible::Name),
+             language == 0 ? QStringLiteral("Rasse") : QStringLiteral("Race"));
+    const QString picture =
+        QAccessible::queryAccessibleInterface(window->findChild<QWidget*>(QStringLiteral("Image1")))
+            ->text(QAccessible::Name);
+    QCOMPARE(picture, language == 0 ? QStringLiteral("Bild: Signatur Quorantis")
+                                    : QStringLiteral("Picture: signature Quorantis"));
+}
+
 #include "test_info_window_layout.moc"

@@ -90,10 +90,8 @@ void InfoWindowLifecycleTest::zurueckKeepsWindowLoaded()
         QVERIFY((info.frameGeometry().center() - centre).manhattanLength() <= 2);
         trigger(info, "mnuMarvin");
         germanMarvin = labelText(info, "lblText2");
-        // Only "Zurück" and the close box leave the window.
+        // Escape leaves the window as "Zurück" does: hidden, still loaded.
         QTest::keyClick(&info, Qt::Key_Escape);
-        QVERIFY(info.isVisible());
-        clickZurueck(info);
         QVERIFY(!info.isVisible());
     });
     InfoWindow* loaded = main.loadedInfoWindow();
