@@ -1,5 +1,7 @@
 #include "info_window/banner.h"
 
+#include "runtime/picture_box.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -43,20 +45,6 @@ void paintMottledGround(QPainter& painter, const QRectF& area)
     painter.fillRect(area, shade);
 }
 
-// The text as a path, scaled to fill the box and centred in it.
-QPainterPath fittedText(const QString& text, const QFont& font, const QRectF& box)
-{
-    QPainterPath path;
-    path.addText(0, 0, font, text);
-    const QRectF bounds = path.boundingRect();
-    const qreal scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
-    QTransform transform;
-    transform.translate(box.center().x(), box.center().y());
-    transform.scale(scale, scale);
-    transform.translate(-bounds.center().x(), -bounds.center().y());
-    return transform.map(path);
-}
-
 // A pen stroke that swells in the middle and runs out thin at both ends.
 QPainterPath swash(const QRectF& area)
 {
@@ -87,7 +75,7 @@ void paintSignatureBanner(QPainter& painter, const QRectF& area)
     const qreal w = area.width();
     const qreal h = area.height();
     const QRectF box(area.left() + w * 0.08, area.top() + h * 0.06, w * 0.84, h * 0.74);
-    const QPainterPath signature = fittedText(QStringLiteral("Quorantis"), script, box);
+    const QPainterPath signature = runtime::fittedText(QStringLiteral("Quorantis"), script, box);
 
     QLinearGradient gold(0, box.top(), 0, box.bottom());
     gold.setColorAt(0.0, QColor(0xff, 0xf2, 0x8a));

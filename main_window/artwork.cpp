@@ -1,5 +1,7 @@
 #include "main_window/artwork.h"
 
+#include "runtime/picture_box.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -21,20 +23,6 @@ QLinearGradient metalGradient(qreal top, qreal bottom)
     metal.setColorAt(0.80, QColor(0xc0, 0x30, 0x08));
     metal.setColorAt(1.00, QColor(0x50, 0x08, 0x04));
     return metal;
-}
-
-// The text as a path, scaled to fill the box and centred in it.
-QPainterPath fittedText(const QString& text, const QFont& font, const QRectF& box)
-{
-    QPainterPath path;
-    path.addText(0, 0, font, text);
-    const QRectF bounds = path.boundingRect();
-    const qreal scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
-    QTransform transform;
-    transform.translate(box.center().x(), box.center().y());
-    transform.scale(scale, scale);
-    transform.translate(-bounds.center().x(), -bounds.center().y());
-    return transform.map(path);
 }
 
 void paintTexturedGround(QPainter& painter, const QRectF& area)
@@ -73,7 +61,7 @@ void paintTitleBanner(QPainter& painter, const QRectF& area)
     const qreal w = area.width();
     const qreal h = area.height();
     const QRectF titleBox(area.left() + w * 0.05, area.top() + h * 0.14, w * 0.90, h * 0.48);
-    const QPainterPath title = fittedText(QStringLiteral("TYRVANE"), titleFont, titleBox);
+    const QPainterPath title = runtime::fittedText(QStringLiteral("TYRVANE"), titleFont, titleBox);
 
     painter.save();
     painter.translate(w * 0.012, h * 0.02);
@@ -88,7 +76,7 @@ void paintTitleBanner(QPainter& painter, const QRectF& area)
     subtitleFont.setLetterSpacing(QFont::PercentageSpacing, 115);
     const QRectF subtitleBox(area.left() + w * 0.2, area.top() + h * 0.70, w * 0.6, h * 0.13);
     const QPainterPath subtitle =
-        fittedText(QStringLiteral("DEDIZAVAVORU"), subtitleFont, subtitleBox);
+        runtime::fittedText(QStringLiteral("DEDIZAVAVORU"), subtitleFont, subtitleBox);
     painter.fillPath(subtitle, QColor(0xf5, 0xd0, 0x20));
     painter.strokePath(subtitle, QPen(QColor(0x4a, 0x3a, 0x00), std::max<qreal>(0.5, h / 300)));
 }
@@ -107,7 +95,7 @@ void paintIcon(QPainter& painter, const QRectF& area)
     font.setBold(true);
     font.setPixelSize(100);
     const QRectF box = square.adjusted(s * 0.2, s * 0.16, -s * 0.2, -s * 0.16);
-    const QPainterPath letter = fittedText(QStringLiteral("T"), font, box);
+    const QPainterPath letter = runtime::fittedText(QStringLiteral("T"), font, box);
     painter.fillPath(letter, metalGradient(box.top(), box.bottom()));
     painter.strokePath(letter, QPen(QColor(0x3a, 0x06, 0x02), s / 40));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QWidget>
 
 #include <functional>
@@ -22,5 +23,8 @@ class PictureBox : public QWidget
   private:
     Painter m_painter;
 };
+
+// The text as a path, scaled to fill the box and centred in it.
+QPainterPath fittedText(const QString& text, const QFont& font, const QRectF& box);
 
 } // namespace runtime
