@@ -1,0 +1,61 @@
+#include "main_window/main_window.h"
+#include "runtime/fonts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+// "Beenden" and the close box end the program, also while the information window is hidden
+// but still loaded.
+class TestEndProgram : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void initTestCase() { runtime::prepareApplication(); }
+    void endsWithHiddenInformationWindow_data();
+    void endsWithHiddenInformationWindow();
+};
+
+void TestEndProgram::endsWithHiddenInformationWindow_data()
+{
+    QTest::addColumn<bool>("byCloseBox");
+    QTest::newRow("Beenden") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TestEndProgram::endsWithHiddenInformationWindow()
+{
+    QFETCH(bool, byCloseBox);
+    main_window::MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTimer::singleShot(0, [] {
+        QWidget* info = QApplication::activeModalWidget();
+        QVERIFY(info);
+        QTest::mouseClick(info->findChild<QPushButton*>(QStringLiteral("Command1")),
+                          Qt::LeftButton);
+    });
+    w.findChild<QAction*>(QStringLiteral("mnuSpezial"))->trigger();
+    QVERIFY(w.loadedInfoWindow());
+    QVERIFY(!w.loadedInfoWindow()->isVisible());
+
+    QTimer::singleShot(0, [&] {
+        if (byCloseBox)
+            w.close();
+        else
+            QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command2")),
+                              Qt::LeftButton);
+    });
+    // Should the program not end, the watchdog ends the event loop with a failure code.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!w.isVisible());
+}
+
+QTEST_MAIN(TestEndProgram)
+#include "test_end_program.moc"
