@@ -113,7 +113,7 @@ void RatioTable::print(std::ostream& out) const
         std::string ratio = "-";
         if (refNs > 0) {
             char text[32];
-            std::snprintf(text, sizeof text, "%.2fx", ns / refNs);
+            std::snprintf(text, sizeof text, ns < refNs / 10 ? "%.4fx" : "%.2fx", ns / refNs);
             ratio = text;
         }
         std::snprintf(line, sizeof line, "%-30s %11s  %-24s %11s %8s %8.2f%%\n", name.c_str(),
