@@ -13,7 +13,7 @@ mkdir -p build-fuzz/corpus
 log=build-fuzz/fuzz.log
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
-./build-fuzz/fuzz/fuzz_level -max_total_time="${FUZZ_SECONDS:-60}" -print_final_stats=1 \
+./build-fuzz/fuzz/fuzz_level -max_total_time="${FUZZ_SECONDS:-60}" -print_final_stats=1 -max_len=4096 \
     -dict=fuzz/level.dict -artifact_prefix=build-fuzz/ build-fuzz/corpus fuzz/corpus \
     >"$log" 2>&1 || status=$?
 if [ "$status" -ne 0 ]; then

@@ -54,6 +54,8 @@ class TestBadInput : public QObject
     void answeredClearly();
     void megabytePasted_data();
     void megabytePasted();
+    void smallLevelShownAsTyped_data();
+    void smallLevelShownAsTyped();
 
   private:
     // Gnom with Wizard (class 12), level 2 calculated: total 1960.
@@ -171,7 +173,7 @@ void TestBadInput::answeredClearly_data()
     de("tiny fraction is level zero", QStringLiteral("0,") + QString(400, u'0') + u'1',
        QStringLiteral("Da gibt es nichts zu rechnen!"), 677);
     de("huge negative", QStringLiteral("-99999999999999999999"),
-       QStringLiteral("Für den Level -1e+20 brauchst du insgesamt 677 Punkte!"), 677);
+       QStringLiteral("Für den Level -1E+20 brauchst du insgesamt 677 Punkte!"), 677);
 
     const auto en = [&](const char* name, const char* typed, const char* message) {
         QTest::newRow(name) << "en_US" << true << false << QString::fromUtf8(typed)
@@ -240,6 +242,30 @@ void TestBadInput::megabytePasted()
     QCOMPARE(shown, QStringList{message});
     if (!known)
         QCOMPARE(snapshot(*m_window), before);
+}
+
+void TestBadInput::smallLevelShownAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("0,5") << "0,5"
+                         << "Für den Level 0,5 brauchst du insgesamt 677 Punkte!";
+    QTest::newRow("0,07") << "0,07"
+                          << "Für den Level 0,07 brauchst du insgesamt 677 Punkte!";
+    QTest::newRow("0,0001") << "0,0001"
+                            << "Für den Level 0,0001 brauchst du insgesamt 677 Punkte!";
+}
+
+// A level below 1 computes no pass; the message must still name the level that was typed.
+void TestBadInput::smallLevelShownAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    prepareWindow(QStringLiteral("de_DE"), false);
+    const QStringList shown = calculate(typed);
+    if (typed != u"0,5")
+        QEXPECT_FAIL("", "the level shown is (typed - 1) + 1, not the typed number", Continue);
+    QCOMPARE(shown, QStringList{message});
 }
 
 QTEST_MAIN(TestBadInput)

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <array>
+#include <cstdio>
 #include <optional>
 #include <random>
 
@@ -430,7 +431,7 @@ void TestModelClicks::windowFollowsTheModel()
             return QStringLiteral("seed %1 (TYRVANE_MODEL_SEED=%1 TYRVANE_MODEL_SEQUENCES=1), "
                                   "step %2:\n  %3\n  steps so far:\n  %4")
                 .arg(seed)
-                .arg(step)
+                .arg(step + 1)
                 .arg(differences.join(QStringLiteral("\n  ")), done.join(QStringLiteral("\n  ")));
         };
         const int length = 5 + random.below(30);
@@ -458,10 +459,10 @@ void TestModelClicks::windowFollowsTheModel()
                 QStringList lines;
                 for (const ModalResponder::Seen& s : responder.seen()) {
                     seen << Shown{s.kind == ModalResponder::Kind::Prompt, s.text};
-                    lines << u"shown: " + s.text;
+                    lines << QStringLiteral("shown: ") + s.text;
                 }
                 for (const Shown& s : expected)
-                    lines << u"model: " + s.text;
+                    lines << QStringLiteral("model: ") + s.text;
                 QVERIFY2(seen == expected, qPrintable(failure(step, lines)));
             } else if (action < 91) {
                 done << QStringLiteral("Command1");
@@ -508,8 +509,11 @@ void TestModelClicks::windowFollowsTheModel()
             QVERIFY2(differences.isEmpty(), qPrintable(failure(step, differences)));
         }
     }
-    qInfo("%d sequences, %lld steps compared, seeds %llu..%llu, %lld ms", sequences, steps,
-          firstSeed, firstSeed + quint64(sequences) - 1, clock.elapsed());
+    // Printed directly: Qt Test stops passing messages on after its cap of warnings, and every
+    // window shown on the offscreen platform warns once.
+    std::printf("model: %d sequences, %lld steps compared, seeds %llu..%llu, %lld ms\n", sequences,
+                steps, firstSeed, firstSeed + quint64(sequences) - 1, clock.elapsed());
+    std::fflush(stdout);
 }
 
 QTEST_MAIN(TestModelClicks)
