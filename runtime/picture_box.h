@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QIcon>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
@@ -8,7 +10,8 @@
 namespace runtime
 {
 
-// A static picture drawn from shapes at paint time, so it stays sharp at any screen scale.
+// A static picture drawn from shapes, so it stays sharp at any screen scale. The drawing is kept
+// at the screen's pixel ratio and made again only when the size or the ratio changes.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -22,7 +25,11 @@ class PictureBox : public QWidget
 
   private:
     Painter m_painter;
+    QPixmap m_drawn;
 };
+
+// An icon drawn by a painter function at whatever size is asked for.
+QIcon paintedIcon(PictureBox::Painter painter);
 
 // The text as a path, scaled to fill the box and centred in it.
 QPainterPath fittedText(const QString& text, const QFont& font, const QRectF& box);
