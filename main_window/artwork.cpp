@@ -33,6 +33,9 @@ void paintTexturedGround(QPainter& painter, const QRectF& area)
         seed = seed * 1664525u + 1013904223u;
         return qreal(seed >> 8) / qreal(1u << 24);
     };
+    painter.save();
+    // Specks this small look the same without antialiasing, which costs most of their drawing.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < 900; ++i) {
         const QPointF at(area.left() + next() * area.width(), area.top() + next() * area.height());
@@ -41,6 +44,7 @@ void paintTexturedGround(QPainter& painter, const QRectF& area)
         painter.setBrush(QColor(shade, shade, shade + 4, 90));
         painter.drawEllipse(at, size, size * (0.5 + next()));
     }
+    painter.restore();
     QLinearGradient vignette(area.topLeft(), area.bottomLeft());
     vignette.setColorAt(0, QColor(0, 0, 0, 70));
     vignette.setColorAt(0.5, QColor(0, 0, 0, 0));
