@@ -1,10 +1,8 @@
 #include "main_window/main_window.h"
 #include "runtime/fonts.h"
+#include "support/main_window_driver.h"
 #include "support/modal_responder.h"
 
-#include <QAction>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 
 using Answers = QList<std::optional<QString>>;
@@ -96,14 +94,13 @@ void TestCalculateCommand::messages()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     if (english)
-        w.findChild<QAction*>(QStringLiteral("mnuenglish"))->trigger();
+        driver::trigger(w, QStringLiteral("mnuenglish"));
     for (const QString& name : clicks) {
-        auto* option = w.findChild<QRadioButton*>(name);
-        QVERIFY2(option->isEnabled(), qPrintable(name));
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+        QVERIFY2(driver::option(w, name)->isEnabled(), qPrintable(name));
+        driver::clickOption(w, name);
     }
     ModalResponder responder(answers);
-    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+    driver::clickButton(w, QStringLiteral("Command3"));
 
     int promptsSeen = 0;
     for (const ModalResponder::Seen& seen : responder.seen()) {
@@ -118,13 +115,11 @@ void TestCalculateCommand::promptInBothLanguages()
 {
     main_window::MainWindow w;
     w.show();
-    QTest::mouseClick(w.findChild<QRadioButton*>(QStringLiteral("HPP")), Qt::LeftButton, {},
-                      QPoint(6, 8));
+    driver::clickOption(w, QStringLiteral("HPP"));
     for (bool english : {false, true}) {
-        w.findChild<QAction*>(english ? QStringLiteral("mnuenglish") : QStringLiteral("mnudeutsch"))
-            ->trigger();
+        driver::trigger(w, english ? QStringLiteral("mnuenglish") : QStringLiteral("mnudeutsch"));
         ModalResponder responder({std::nullopt});
-        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+        driver::clickButton(w, QStringLiteral("Command3"));
         QVERIFY(!responder.seen().isEmpty());
         const ModalResponder::Seen prompt = responder.seen().front();
         QCOMPARE(prompt.kind, ModalResponder::Kind::Prompt);
@@ -139,11 +134,10 @@ void TestCalculateCommand::messageFollowsTheLanguageAtShowing()
 {
     main_window::MainWindow w;
     w.show();
-    QTest::mouseClick(w.findChild<QRadioButton*>(QStringLiteral("Gnom")), Qt::LeftButton, {},
-                      QPoint(6, 8));
-    w.findChild<QAction*>(QStringLiteral("mnuenglish"))->trigger();
+    driver::clickOption(w, QStringLiteral("Gnom"));
+    driver::trigger(w, QStringLiteral("mnuenglish"));
     ModalResponder responder;
-    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+    driver::clickButton(w, QStringLiteral("Command3"));
     QCOMPARE(responder.messages(), QStringList{QStringLiteral("First choose the profession!")});
 }
 

@@ -1,5 +1,6 @@
 #include "main_window/main_window.h"
 #include "runtime/fonts.h"
+#include "support/main_window_driver.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -10,7 +11,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -41,7 +41,7 @@ void TestDesktopUse::everyControlHasAnAccessibleName()
     main_window::MainWindow w;
     w.show();
     if (english)
-        w.findChild<QAction*>(QStringLiteral("mnuenglish"))->trigger();
+        driver::trigger(w, QStringLiteral("mnuenglish"));
     const QList<QWidget*> controls = w.centralWidget()->findChildren<QWidget*>();
     QCOMPARE(controls.size(), 64);
     for (QWidget* control : controls) {
@@ -66,7 +66,7 @@ void TestDesktopUse::keyboardOnlyCalculation()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // Winwood
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(w.state().intPerson, 1);
-    w.findChild<QWidget*>(QStringLiteral("Command3"))->setFocus();
+    driver::button(w, QStringLiteral("Command3"))->setFocus();
 
     QString message;
     QTimer::singleShot(0, [&] {
@@ -90,8 +90,7 @@ void TestDesktopUse::escapeCancelsThePrompt()
 {
     main_window::MainWindow w;
     w.show();
-    QTest::mouseClick(w.findChild<QRadioButton*>(QStringLiteral("HPP")), Qt::LeftButton, {},
-                      QPoint(6, 8));
+    driver::clickOption(w, QStringLiteral("HPP"));
     QString message;
     QTimer::singleShot(0, [&] {
         QWidget* prompt = QApplication::activeModalWidget();
@@ -105,7 +104,7 @@ void TestDesktopUse::escapeCancelsThePrompt()
         QTest::keyClicks(prompt->findChild<QLineEdit*>(), QStringLiteral("7"));
         QTest::keyClick(prompt->findChild<QLineEdit*>(), Qt::Key_Escape);
     });
-    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+    driver::clickButton(w, QStringLiteral("Command3"));
     QCOMPARE(message, QStringLiteral("Es wurde nichts eingegeben oder Abbrechen angeklickt."));
 }
 
@@ -119,16 +118,14 @@ void TestDesktopUse::menuBarByKeyboard()
     QCOMPARE(w.menuBar()->activeAction()->objectName(), QStringLiteral("mnuSpezial"));
     QTest::keyClick(w.menuBar(), Qt::Key_Right);
     QTest::keyClick(w.menuBar(), Qt::Key_Return);
-    QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("Command3"))->text(),
-             QStringLiteral("Calculate"));
+    QCOMPARE(driver::button(w, QStringLiteral("Command3"))->text(), QStringLiteral("Calculate"));
 }
 
 void TestDesktopUse::resultCanBeCopied()
 {
     main_window::MainWindow w;
     w.show();
-    QTest::mouseClick(w.findChild<QRadioButton*>(QStringLiteral("Mandrag")), Qt::LeftButton, {},
-                      QPoint(6, 8));
+    driver::clickOption(w, QStringLiteral("Mandrag"));
     QGuiApplication::clipboard()->clear();
     QString selectedCopy;
     QTimer::singleShot(0, [&] {
@@ -152,7 +149,7 @@ void TestDesktopUse::resultCanBeCopied()
         prompt->setTextValue(QStringLiteral("1"));
         prompt->accept();
     });
-    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+    driver::clickButton(w, QStringLiteral("Command3"));
     QCOMPARE(selectedCopy, QStringLiteral("682"));
 }
 

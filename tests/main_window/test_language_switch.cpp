@@ -1,11 +1,9 @@
 #include "main_window/main_window.h"
 #include "runtime/caption.h"
-#include "runtime/option_button.h"
+#include "support/main_window_driver.h"
 #include "support/modal_responder.h"
 #include "text/bitext.h"
 
-#include <QAction>
-#include <QLabel>
 #include <QMap>
 #include <QPushButton>
 #include <QTest>
@@ -14,7 +12,6 @@
 #include <memory>
 
 using main_window::MainWindow;
-using runtime::OptionButton;
 
 // The menus "English" and "Deutsch" and the texts that follow the language.
 class TestLanguageSwitch : public QObject
@@ -113,42 +110,6 @@ QMap<QString, QString> snapshot(const MainWindow& w)
     return texts;
 }
 
-QString label1(const MainWindow& w)
-{
-    return w.findChild<QLabel*>(QStringLiteral("Label1"))->text();
-}
-
-QStringList optionsWhere(const MainWindow& w, bool (OptionButton::*property)() const)
-{
-    QStringList list;
-    for (const OptionButton* option : w.findChildren<OptionButton*>()) {
-        if ((option->*property)())
-            list << option->objectName();
-    }
-    return list;
-}
-
-// Runs a blank-separated sequence: option names are clicked; "english" and "deutsch" trigger
-// the language menus; "reset", "calc" and "help" click Command1, Command3 and Command4.
-void run(const MainWindow& w, const QString& sequence)
-{
-    const QMap<QString, QString> buttons{
-        {u"reset"_qs, u"Command1"_qs}, {u"calc"_qs, u"Command3"_qs}, {u"help"_qs, u"Command4"_qs}};
-    for (const QString& step : sequence.split(u' ', Qt::SkipEmptyParts)) {
-        if (step == u"english") {
-            w.findChild<QAction*>(QStringLiteral("mnuenglish"))->trigger();
-        } else if (step == u"deutsch") {
-            w.findChild<QAction*>(QStringLiteral("mnudeutsch"))->trigger();
-        } else if (buttons.contains(step)) {
-            QTest::mouseClick(w.findChild<QPushButton*>(buttons.value(step)), Qt::LeftButton);
-        } else {
-            auto* option = w.findChild<OptionButton*>(step);
-            QVERIFY2(option, qPrintable(step));
-            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-        }
-    }
-}
-
 } // namespace
 
 void TestLanguageSwitch::init()
@@ -190,7 +151,7 @@ void TestLanguageSwitch::switchedCaptions()
 
     QCOMPARE(captionOf(w, control), expected(german));
     for (int i = 0; i < 2; ++i) {
-        run(w, u"english"_qs);
+        driver::run(w, u"english"_qs);
         QCOMPARE(Module1::intSprache, 1);
         if (english.isNull()) {
             const QString own = captionOf(w, control);
@@ -201,7 +162,7 @@ void TestLanguageSwitch::switchedCaptions()
         }
     }
     for (int i = 0; i < 2; ++i) {
-        run(w, u"deutsch"_qs);
+        driver::run(w, u"deutsch"_qs);
         QCOMPARE(Module1::intSprache, 0);
         QCOMPARE(captionOf(w, control), expected(german));
     }
@@ -243,7 +204,7 @@ void TestLanguageSwitch::unchangedCaptions()
     const MainWindow& w = *m_window;
 
     for (const char* language : {"deutsch", "english"}) {
-        run(w, QString::fromUtf8(language));
+        driver::run(w, QString::fromUtf8(language));
         QCOMPARE(captionOf(w, control), caption);
         if (auto* widget = w.findChild<QWidget*>(control))
             QCOMPARE(widget->toolTip(), tooltip);
@@ -255,7 +216,7 @@ void TestLanguageSwitch::switchRewritesOnlyTheCaptionTable()
 {
     const MainWindow& w = *m_window;
     QMap<QString, QString> before = snapshot(w);
-    run(w, u"english"_qs);
+    driver::run(w, u"english"_qs);
     QMap<QString, QString> after = snapshot(w);
     for (const SwitchedCaption& row : kSwitched) {
         before.remove(QString::fromUtf8(row.control));
@@ -271,13 +232,13 @@ void TestLanguageSwitch::switchingAgainChangesNothing()
 {
     const MainWindow& w = *m_window;
     const QMap<QString, QString> start = snapshot(w);
-    run(w, u"deutsch"_qs);
+    driver::run(w, u"deutsch"_qs);
     QCOMPARE(snapshot(w), start);
-    run(w, u"english"_qs);
+    driver::run(w, u"english"_qs);
     const QMap<QString, QString> english = snapshot(w);
-    run(w, u"english"_qs);
+    driver::run(w, u"english"_qs);
     QCOMPARE(snapshot(w), english);
-    run(w, u"deutsch"_qs);
+    driver::run(w, u"deutsch"_qs);
     QCOMPARE(snapshot(w), start);
 }
 
@@ -309,8 +270,8 @@ void TestLanguageSwitch::promptLabel()
     QFETCH(QString, sequence);
     QFETCH(QString, label);
     QFETCH(QString, resetCaption);
-    run(*m_window, sequence);
-    QCOMPARE(label1(*m_window), label);
+    driver::run(*m_window, sequence);
+    QCOMPARE(driver::label1(*m_window), label);
     QCOMPARE(captionOf(*m_window, u"Command1"_qs), resetCaption);
 }
 
@@ -319,21 +280,21 @@ void TestLanguageSwitch::promptLabel()
 void TestLanguageSwitch::switchKeepsChoiceAndCodes()
 {
     const MainWindow& w = *m_window;
-    run(w, u"Chamina"_qs);
-    QCOMPARE(label1(w), u"Wähle die Rasse aus!"_qs);
-    const QStringList chosen = optionsWhere(w, &OptionButton::isChecked);
-    const QStringList enabled = optionsWhere(w, &OptionButton::isEnabled);
+    driver::run(w, u"Chamina"_qs);
+    QCOMPARE(driver::label1(w), u"Wähle die Rasse aus!"_qs);
+    const QStringList chosen = driver::chosen(w);
+    const QStringList enabled = driver::enabled(w);
 
-    run(w, u"english"_qs);
-    QCOMPARE(label1(w), u"choose from top to bottom"_qs);
-    QCOMPARE(optionsWhere(w, &OptionButton::isChecked), chosen);
-    QCOMPARE(optionsWhere(w, &OptionButton::isEnabled), enabled);
+    driver::run(w, u"english"_qs);
+    QCOMPARE(driver::label1(w), u"choose from top to bottom"_qs);
+    QCOMPARE(driver::chosen(w), chosen);
+    QCOMPARE(driver::enabled(w), enabled);
     QCOMPARE(w.state().intPerson, 9);
     QCOMPARE(w.state().intRasse, 0);
     QCOMPARE(w.state().intProfession, 2);
 
-    run(w, u"Pheyd"_qs);
-    QCOMPARE(label1(w), u"choose from top to bottom"_qs);
+    driver::run(w, u"Pheyd"_qs);
+    QCOMPARE(driver::label1(w), u"choose from top to bottom"_qs);
     QCOMPARE(w.state().intRasse, 440);
     QCOMPARE(w.state().intProfession, 2);
 }
@@ -375,7 +336,7 @@ void TestLanguageSwitch::messagesFollowTheLanguage()
 
     ModalResponder responder(answer.isEmpty() ? QList<std::optional<QString>>{}
                                               : QList<std::optional<QString>>{answer});
-    run(*m_window, sequence);
+    driver::run(*m_window, sequence);
 
     QStringList seenPrompts;
     QStringList seenFirstLines;
@@ -401,7 +362,7 @@ void TestLanguageSwitch::switchLeavesTheHiddenInfoWindowAlone()
             modal->hide();
     });
     hider.start(5);
-    w.findChild<QAction*>(QStringLiteral("mnuSpezial"))->trigger();
+    driver::trigger(w, QStringLiteral("mnuSpezial"));
     hider.stop();
     const QWidget* info = w.loadedInfoWindow();
     QVERIFY(info);
@@ -409,20 +370,20 @@ void TestLanguageSwitch::switchLeavesTheHiddenInfoWindowAlone()
     QVERIFY(back);
     const QString backCaption = back->text();
 
-    run(w, u"english"_qs);
+    driver::run(w, u"english"_qs);
     QCOMPARE(captionOf(w, u"Command1"_qs), u"Refresh"_qs);
-    QCOMPARE(label1(w), u"choose from top to bottom"_qs);
+    QCOMPARE(driver::label1(w), u"choose from top to bottom"_qs);
     QCOMPARE(back->text(), backCaption);
 }
 
 void TestLanguageSwitch::everyStartIsGerman()
 {
-    run(*m_window, u"english"_qs);
+    driver::run(*m_window, u"english"_qs);
     QCOMPARE(Module1::intSprache, 1);
     MainWindow second;
     QCOMPARE(Module1::intSprache, 0);
     QCOMPARE(captionOf(second, u"Command1"_qs), u"zurücksetzen"_qs);
-    QCOMPARE(label1(second), u"Wähle der Reihe nach aus!"_qs);
+    QCOMPARE(driver::label1(second), u"Wähle der Reihe nach aus!"_qs);
 }
 
 QTEST_MAIN(TestLanguageSwitch)

@@ -1,5 +1,6 @@
 #include "main_window/main_window.h"
 #include "runtime/fonts.h"
+#include "support/main_window_driver.h"
 #include "support/modal_responder.h"
 #include "text/bitext.h"
 
@@ -52,11 +53,11 @@ void TestMainLayout::controlsAndMenus()
     QCOMPARE(w.findChildren<QRadioButton*>().size(), 54);
     QCOMPARE(w.findChildren<QGroupBox*>().size(), 3);
     for (const char* name : {"Command1", "Command2", "Command3", "Command4"})
-        QVERIFY2(w.findChild<QPushButton*>(QString::fromLatin1(name)), name);
+        QVERIFY2(driver::button(w, QString::fromLatin1(name)), name);
     for (const char* name : {"Label1", "Label6"})
-        QCOMPARE(w.findChild<QLabel*>(QString::fromLatin1(name))->textFormat(), Qt::PlainText);
+        QCOMPARE(driver::label(w, QString::fromLatin1(name))->textFormat(), Qt::PlainText);
     QVERIFY(w.findChild<QWidget*>(QStringLiteral("Image1")));
-    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Label6"))->text(),
+    QCOMPARE(driver::label(w, QStringLiteral("Label6"))->text(),
              QStringLiteral("Schau zur Fanpage - www.tyrvane-fans.example"));
 
     const QList<QAction*> entries = w.menuBar()->actions();
@@ -93,7 +94,7 @@ void TestMainLayout::everyCaptionFits()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     if (english)
-        w.findChild<QAction*>(QStringLiteral("mnuenglish"))->trigger();
+        driver::trigger(w, QStringLiteral("mnuenglish"));
 
     QStringList clipped;
     for (QRadioButton* option : w.findChildren<QRadioButton*>()) {
@@ -119,7 +120,7 @@ void TestMainLayout::everyCaptionFits()
         const int needed = frame->fontMetrics().horizontalAdvance(frame->title()) + 12;
         QVERIFY2(needed <= frame->width(), qPrintable(frame->title()));
     }
-    QLabel* label1 = w.findChild<QLabel*>(QStringLiteral("Label1"));
+    QLabel* label1 = driver::label(w, QStringLiteral("Label1"));
     const char* prompts[] = {
         "Wähle der Reihe nach aus!", "choose from top to bottom",    "Choose from top to bottom!",
         "Wähle die Profession aus!", "Choose the profession!",       "Wähle die Rasse aus!",
@@ -128,7 +129,7 @@ void TestMainLayout::everyCaptionFits()
         const QString text = QString::fromUtf8(prompt);
         QVERIFY2(label1->fontMetrics().horizontalAdvance(text) <= label1->width(), prompt);
     }
-    QLabel* label6 = w.findChild<QLabel*>(QStringLiteral("Label6"));
+    QLabel* label6 = driver::label(w, QStringLiteral("Label6"));
     QVERIFY(label6->fontMetrics().horizontalAdvance(label6->text()) <= label6->width());
     QVERIFY(w.menuBar()->sizeHint().width() <= w.width());
 }
@@ -180,9 +181,9 @@ void TestMainLayout::helpMessage()
     main_window::MainWindow w;
     w.show();
     if (english)
-        w.findChild<QAction*>(QStringLiteral("mnuenglish"))->trigger();
+        driver::trigger(w, QStringLiteral("mnuenglish"));
     ModalResponder responder;
-    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command4")), Qt::LeftButton);
+    driver::clickButton(w, QStringLiteral("Command4"));
     QCOMPARE(responder.messages().size(), 1);
     const QStringList lines = responder.messages().front().split(u'\n');
     QCOMPARE(lines.size(), 2);
@@ -195,18 +196,15 @@ void TestMainLayout::resetRestoresEverything()
     main_window::MainWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    const auto option = [&](const char* name) {
-        return w.findChild<QRadioButton*>(QString::fromLatin1(name));
-    };
-    QTest::mouseClick(option("Mandrag"), Qt::LeftButton, {}, QPoint(6, 8));
+    driver::clickOption(w, QStringLiteral("Mandrag"));
     {
         ModalResponder responder({QStringLiteral("2")});
-        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+        driver::clickButton(w, QStringLiteral("Command3"));
     }
     QCOMPARE(w.state().intKlasse, 17);
     QVERIFY(w.state().lngGesamt != 0);
 
-    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    driver::clickButton(w, QStringLiteral("Command1"));
     for (QRadioButton* o : w.findChildren<QRadioButton*>()) {
         QVERIFY2(o->isEnabled(), qPrintable(o->objectName()));
         QVERIFY2(!o->isChecked(), qPrintable(o->objectName()));
@@ -216,8 +214,7 @@ void TestMainLayout::resetRestoresEverything()
     QCOMPARE(w.state().intPerson, 0);
     QCOMPARE(w.state().lngGesamt, 0);
     QCOMPARE(w.state().intKlasse, 17);
-    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
-             QStringLiteral("Wähle der Reihe nach aus!"));
+    QCOMPARE(driver::label1(w), QStringLiteral("Wähle der Reihe nach aus!"));
 }
 
 QTEST_MAIN(TestMainLayout)

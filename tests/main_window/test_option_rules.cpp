@@ -2,11 +2,9 @@
 #include "main_window/allowed_professions.h"
 #include "main_window/main_window.h"
 #include "runtime/option_button.h"
+#include "support/main_window_driver.h"
 #include "support/modal_responder.h"
 
-#include <QAction>
-#include <QLabel>
-#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
@@ -69,10 +67,10 @@ template <std::size_t N> QStringList names(const char* const (&table)[N])
 
 // A blank-separated list of option names; @persons, @races and @professions stand for a whole
 // group (the professions without HPP).
-QStringList expand(const QString& spec)
+QStringList expand(const QString& blankSeparated)
 {
     QStringList list;
-    for (const QString& word : spec.split(u' ', Qt::SkipEmptyParts)) {
+    for (const QString& word : blankSeparated.split(u' ', Qt::SkipEmptyParts)) {
         if (word == u"@persons")
             list << names(kPersons);
         else if (word == u"@races") {
@@ -85,66 +83,6 @@ QStringList expand(const QString& spec)
     }
     list.sort();
     return list;
-}
-
-QStringList optionsWhere(const MainWindow& w, bool (OptionButton::*property)() const)
-{
-    QStringList list;
-    for (const OptionButton* option : w.findChildren<OptionButton*>()) {
-        if ((option->*property)())
-            list << option->objectName();
-    }
-    list.sort();
-    return list;
-}
-
-QStringList chosen(const MainWindow& w)
-{
-    return optionsWhere(w, &OptionButton::isChecked);
-}
-QStringList enabled(const MainWindow& w)
-{
-    return optionsWhere(w, &OptionButton::isEnabled);
-}
-
-QString label1(const MainWindow& w)
-{
-    return w.findChild<QLabel*>(QStringLiteral("Label1"))->text();
-}
-
-void clickOption(const MainWindow& w, const QString& name)
-{
-    auto* option = w.findChild<OptionButton*>(name);
-    QVERIFY2(option, qPrintable(name));
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-}
-
-void clickButton(const MainWindow& w, const char* name)
-{
-    QTest::mouseClick(w.findChild<QPushButton*>(QString::fromUtf8(name)), Qt::LeftButton);
-}
-
-void triggerMenu(const MainWindow& w, const char* name)
-{
-    w.findChild<QAction*>(QString::fromUtf8(name))->trigger();
-}
-
-// Runs a blank-separated sequence: option names are clicked; "english" and "deutsch" trigger
-// the language menus, "reset" clicks Command1 and "calc" clicks Command3.
-void run(const MainWindow& w, const QString& sequence)
-{
-    for (const QString& step : sequence.split(u' ', Qt::SkipEmptyParts)) {
-        if (step == u"english")
-            triggerMenu(w, "mnuenglish");
-        else if (step == u"deutsch")
-            triggerMenu(w, "mnudeutsch");
-        else if (step == u"reset")
-            clickButton(w, "Command1");
-        else if (step == u"calc")
-            clickButton(w, "Command3");
-        else
-            clickOption(w, step);
-    }
 }
 
 } // namespace
@@ -180,8 +118,8 @@ void TestOptionRules::raceClick()
     const MainWindow& w = *m_window;
     const Race& r = kRaces[race];
     if (english)
-        run(w, QStringLiteral("english"));
-    run(w, QString::fromUtf8(r.name));
+        driver::run(w, QStringLiteral("english"));
+    driver::run(w, QString::fromUtf8(r.name));
 
     QStringList expected{QString::fromUtf8(r.name)};
     for (int p = 0; p < 32; ++p) {
@@ -190,9 +128,10 @@ void TestOptionRules::raceClick()
     }
     QCOMPARE(expected.size() - 1, r.allowedProfessions);
     expected.sort();
-    QCOMPARE(enabled(w), expected);
-    QCOMPARE(chosen(w), QStringList{QString::fromUtf8(r.name)});
-    QCOMPARE(label1(w), english ? u"Choose the profession!"_qs : u"Wähle die Profession aus!"_qs);
+    QCOMPARE(driver::enabled(w), expected);
+    QCOMPARE(driver::chosen(w), QStringList{QString::fromUtf8(r.name)});
+    QCOMPARE(driver::label1(w),
+             english ? u"Choose the profession!"_qs : u"Wähle die Profession aus!"_qs);
     QCOMPARE(w.state().intRasse, r.code);
     QCOMPARE(w.state().intProfession, 0);
     QCOMPARE(w.state().intPerson, 0);
@@ -211,11 +150,11 @@ void TestOptionRules::professionClick()
     QFETCH(int, profession);
     const MainWindow& w = *m_window;
     const QString name = QString::fromUtf8(kProfessions[profession]);
-    run(w, name);
+    driver::run(w, name);
 
-    QCOMPARE(enabled(w), expand(u"@persons @races "_qs + name));
-    QCOMPARE(chosen(w), QStringList{name});
-    QCOMPARE(label1(w), u"Wähle der Reihe nach aus!"_qs);
+    QCOMPARE(driver::enabled(w), expand(u"@persons @races "_qs + name));
+    QCOMPARE(driver::chosen(w), QStringList{name});
+    QCOMPARE(driver::label1(w), u"Wähle der Reihe nach aus!"_qs);
     QCOMPARE(w.state().intProfession, profession + 1);
     QCOMPARE(w.state().intRasse, 0);
     QCOMPARE(w.state().intPerson, 0);
@@ -312,11 +251,11 @@ void TestOptionRules::sequences()
     const MainWindow& w = *m_window;
 
     ModalResponder responder({u"1"_qs, u"1"_qs});
-    run(w, sequence);
+    driver::run(w, sequence);
 
-    QCOMPARE(chosen(w), expand(chosenOptions));
-    QCOMPARE(enabled(w), expand(enabledOptions));
-    QCOMPARE(label1(w), label);
+    QCOMPARE(driver::chosen(w), expand(chosenOptions));
+    QCOMPARE(driver::enabled(w), expand(enabledOptions));
+    QCOMPARE(driver::label1(w), label);
     QCOMPARE(w.state().intPerson, person);
     QCOMPARE(w.state().intRasse, race);
     QCOMPARE(w.state().intProfession, profession);

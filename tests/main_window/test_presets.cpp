@@ -1,16 +1,12 @@
 #include "main_window/main_window.h"
-#include "runtime/option_button.h"
+#include "support/main_window_driver.h"
 #include "support/modal_responder.h"
 
-#include <QAction>
-#include <QLabel>
-#include <QPushButton>
 #include <QTest>
 
 #include <memory>
 
 using main_window::MainWindow;
-using runtime::OptionButton;
 
 // The extra characters and the joke package, driven through the window as a user clicks them.
 class TestPresets : public QObject
@@ -67,42 +63,6 @@ constexpr OneClick kOneClick[11] = {
      "Choose the race!", 10, 0, 14},
     {"HPP", "HPP", "HPP", "Dies ist ein Joke-Charakter!", "This is the joke-character!", 0, 0, 33},
 };
-
-QStringList sorted(const QString& blankSeparated)
-{
-    QStringList list = blankSeparated.split(u' ', Qt::SkipEmptyParts);
-    list.sort();
-    return list;
-}
-
-QStringList optionsWhere(const MainWindow& w, bool (OptionButton::*property)() const)
-{
-    QStringList list;
-    for (const OptionButton* option : w.findChildren<OptionButton*>()) {
-        if ((option->*property)())
-            list << option->objectName();
-    }
-    list.sort();
-    return list;
-}
-
-// Runs a blank-separated sequence: option names are clicked; "english" triggers the language
-// menu and "calc" clicks Command3.
-void run(const MainWindow& w, const QString& sequence)
-{
-    for (const QString& step : sequence.split(u' ', Qt::SkipEmptyParts)) {
-        if (step == u"english") {
-            w.findChild<QAction*>(QStringLiteral("mnuenglish"))->trigger();
-        } else if (step == u"calc") {
-            QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command3")),
-                              Qt::LeftButton);
-        } else {
-            auto* option = w.findChild<OptionButton*>(step);
-            QVERIFY2(option, qPrintable(step));
-            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-        }
-    }
-}
 
 // The total of level 2 for a class: its start value, plus the start value raised by the first
 // increment.
@@ -228,11 +188,11 @@ void TestPresets::sequences()
     const MainWindow& w = *m_window;
 
     ModalResponder responder({u"1"_qs});
-    run(w, sequence);
+    driver::run(w, sequence);
 
-    QCOMPARE(optionsWhere(w, &OptionButton::isChecked), sorted(chosenOptions));
-    QCOMPARE(optionsWhere(w, &OptionButton::isEnabled), sorted(enabledOptions));
-    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Label1"))->text(), label);
+    QCOMPARE(driver::chosen(w), driver::sortedWords(chosenOptions));
+    QCOMPARE(driver::enabled(w), driver::sortedWords(enabledOptions));
+    QCOMPARE(driver::label1(w), label);
     QCOMPARE(w.state().intPerson, person);
     QCOMPARE(w.state().intRasse, race);
     QCOMPARE(w.state().intProfession, profession);
@@ -294,7 +254,7 @@ void TestPresets::presetKeysHaveAClass()
     const MainWindow& w = *m_window;
 
     ModalResponder responder({u"2"_qs});
-    run(w, sequence + u" calc"_qs);
+    driver::run(w, sequence + u" calc"_qs);
 
     QCOMPARE(responder.messages(),
              QStringList{u"Für den Level 2 brauchst du insgesamt %1 Punkte!"_qs.arg(
