@@ -64,8 +64,9 @@ void calculate(StateRecord& state, CalculationHost& host)
         state.lngWert += state.intZuwachs;
         state.lngGesamt += state.lngWert;
     }
-    state.varLevel = levelMinusOne + 1.0;
-    const double shownLevel = levelMinusOne + 1.0;
+    // The typed number itself: adding the 1 back would show 0,07 as 0,0700000000000001.
+    state.varLevel = *level;
+    const double shownLevel = *level;
     if (shownLevel == 0.0) {
         host.showMessage(text::pick(text::kNothingToCount));
         return;

@@ -6,8 +6,11 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QShortcut>
+
+#include <limits>
 
 namespace runtime
 {
@@ -48,6 +51,8 @@ QString promptForText(QWidget* parent, const QString& prompt, const QString& can
     dialog.setLabelText(withLineBreaks(prompt));
     dialog.setOkButtonText(QString::fromUtf8(text::kOkButton.de));
     dialog.setCancelButtonText(cancelCaption);
+    // A pasted text reaches the program whole; the field's default limit would cut it silently.
+    dialog.findChild<QLineEdit*>()->setMaxLength(std::numeric_limits<int>::max());
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue();

@@ -208,28 +208,27 @@ void TestBadInput::megabytePasted_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("known");
+    QTest::addColumn<bool>("changesTotal");
     const auto row = [](const char* name, const QString& typed, const char* message,
-                        bool known = false) {
-        QTest::newRow(name) << typed << QString::fromUtf8(message) << known;
+                        bool changesTotal = false) {
+        QTest::newRow(name) << typed << QString::fromUtf8(message) << changesTotal;
     };
     row("letters", QString(kMegabyte, u'a'), "Ungültige Zahl!");
     row("digits", QString(kMegabyte, u'9'), "Ungültige Zahl!");
     row("blanks", QString(kMegabyte, u' '), "Ungültige Zahl!");
     row("level then blanks", u'2' + QString(kMegabyte, u' '),
         "Für den Level 2 brauchst du insgesamt 1960 Punkte!");
-    // The prompt's field keeps only its first 32767 characters, so the 7 at the end is lost.
+    // The whole pasted text counts, the 7 at its end included.
     row("level after leading zeros", QString(kMegabyte, u'0') + u'7',
         "Für den Level 7 brauchst du insgesamt 20195 Punkte!", true);
 }
 
-// The prompt's text field holds at most its maxLength; what it keeps of a pasted megabyte must
-// still get a quick and clear answer.
+// A pasted megabyte reaches the program whole and gets a quick and clear answer.
 void TestBadInput::megabytePasted()
 {
     QFETCH(QString, typed);
     QFETCH(QString, message);
-    QFETCH(bool, known);
+    QFETCH(bool, changesTotal);
     prepareWindow(QStringLiteral("de_DE"), false);
     const Snapshot before = snapshot(*m_window);
 
@@ -237,10 +236,8 @@ void TestBadInput::megabytePasted()
     const QStringList shown = calculate(typed, &elapsedMs);
     qInfo("answered in %lld ms", elapsedMs);
     QVERIFY2(elapsedMs < kLongestAnswerMs, qPrintable(QString::number(elapsedMs)));
-    if (known)
-        QEXPECT_FAIL("", "the prompt cuts a pasted text to 32767 characters", Continue);
     QCOMPARE(shown, QStringList{message});
-    if (!known)
+    if (!changesTotal)
         QCOMPARE(snapshot(*m_window), before);
 }
 
@@ -263,8 +260,6 @@ void TestBadInput::smallLevelShownAsTyped()
     QFETCH(QString, message);
     prepareWindow(QStringLiteral("de_DE"), false);
     const QStringList shown = calculate(typed);
-    if (typed != u"0,5")
-        QEXPECT_FAIL("", "the level shown is (typed - 1) + 1, not the typed number", Continue);
     QCOMPARE(shown, QStringList{message});
 }
 
