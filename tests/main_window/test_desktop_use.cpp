@@ -1,6 +1,7 @@
 #include "main_window/main_window.h"
 #include "runtime/fonts.h"
 #include "support/main_window_driver.h"
+#include "support/modal_responder.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -68,18 +69,16 @@ void TestDesktopUse::keyboardOnlyCalculation()
     QCOMPARE(w.state().intPerson, 1);
     driver::button(w, QStringLiteral("Command3"))->setFocus();
 
+    // The dialogs are answered by keys alone; checks come after they are closed, so a failed
+    // check cannot leave a dialog open.
     QString message;
-    QTimer::singleShot(0, [&] {
-        auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        QVERIFY(prompt);
-        QLineEdit* field = prompt->findChild<QLineEdit*>();
-        QTest::keyClicks(field, QStringLiteral("2"));
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
+    whenModal<QInputDialog>([&](QInputDialog* prompt) {
+        whenModal<QMessageBox>([&](QMessageBox* box) {
             message = box->text();
             QTest::keyClick(box, Qt::Key_Return);
         });
+        QLineEdit* field = prompt->findChild<QLineEdit*>();
+        QTest::keyClicks(field, QStringLiteral("2"));
         QTest::keyClick(field, Qt::Key_Return);
     });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -92,12 +91,8 @@ void TestDesktopUse::escapeCancelsThePrompt()
     w.show();
     driver::clickOption(w, QStringLiteral("HPP"));
     QString message;
-    QTimer::singleShot(0, [&] {
-        QWidget* prompt = QApplication::activeModalWidget();
-        QVERIFY(qobject_cast<QInputDialog*>(prompt));
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
+    whenModal<QInputDialog>([&](QInputDialog* prompt) {
+        whenModal<QMessageBox>([&](QMessageBox* box) {
             message = box->text();
             box->accept();
         });
@@ -127,29 +122,27 @@ void TestDesktopUse::resultCanBeCopied()
     w.show();
     driver::clickOption(w, QStringLiteral("Mandrag"));
     QGuiApplication::clipboard()->clear();
+    QString wholeCopy;
     QString selectedCopy;
-    QTimer::singleShot(0, [&] {
-        auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        QVERIFY(prompt);
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
+    whenModal<QInputDialog>([&](QInputDialog* prompt) {
+        whenModal<QMessageBox>([&](QMessageBox* box) {
             box->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(box));
-            QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
-            QCOMPARE(QGuiApplication::clipboard()->text(),
-                     QStringLiteral("Für den Level 1 brauchst du insgesamt 682 Punkte!"));
-            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            QVERIFY(label);
-            label->setSelection(38, 3);
-            QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
-            selectedCopy = QGuiApplication::clipboard()->text();
+            if (QTest::qWaitForWindowActive(box)) {
+                QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+                wholeCopy = QGuiApplication::clipboard()->text();
+                if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                    label->setSelection(38, 3);
+                    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+                    selectedCopy = QGuiApplication::clipboard()->text();
+                }
+            }
             box->accept();
         });
         prompt->setTextValue(QStringLiteral("1"));
         prompt->accept();
     });
     driver::clickButton(w, QStringLiteral("Command3"));
+    QCOMPARE(wholeCopy, QStringLiteral("Für den Level 1 brauchst du insgesamt 682 Punkte!"));
     QCOMPARE(selectedCopy, QStringLiteral("682"));
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 // Answers the modal message boxes and level prompts that a click opens, from a timer that runs
@@ -70,3 +71,19 @@ class ModalResponder : public QObject
     QList<std::optional<QString>> m_answers;
     QList<Seen> m_seen;
 };
+
+// Runs an action on the next shown modal window of type W, from a timer that polls until that
+// window is up, also inside nested modal loops.
+template <class W> void whenModal(std::function<void(W*)> action)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, action = std::move(action)] {
+        auto* modal = qobject_cast<W*>(QApplication::activeModalWidget());
+        if (!modal || !modal->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action(modal);
+    });
+    poll->start(5);
+}
