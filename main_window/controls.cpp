@@ -19,9 +19,9 @@ namespace main_window
 namespace
 {
 
-QWidget* createControl(const ControlSpec& spec, QWidget* parent)
+QWidget* createControl(const ControlSpec& row, QWidget* parent)
 {
-    switch (spec.kind) {
+    switch (row.kind) {
     case ControlKind::Frame:
         return new runtime::Frame(parent);
     case ControlKind::Button:
@@ -77,22 +77,22 @@ void registerOption(MainControls& controls, std::string_view name, runtime::Opti
 MainControls buildControls(QWidget* client)
 {
     MainControls controls;
-    for (const ControlSpec& spec : kLayout) {
+    for (const ControlSpec& row : kLayout) {
         QWidget* parent =
-            spec.frame ? client->findChild<QWidget*>(QString::fromUtf8(spec.frame)) : client;
-        QWidget* control = createControl(spec, parent);
-        const QString name = QString::fromUtf8(spec.name);
+            row.frame ? client->findChild<QWidget*>(QString::fromUtf8(row.frame)) : client;
+        QWidget* control = createControl(row, parent);
+        const QString name = QString::fromUtf8(row.name);
         control->setObjectName(name);
-        control->setGeometry(runtime::twipsRect(spec.left, spec.top, spec.width, spec.height));
-        if (spec.font == FontKind::SansSerif975)
+        control->setGeometry(runtime::twipsRect(row.left, row.top, row.width, row.height));
+        if (row.font == FontKind::SansSerif975)
             control->setFont(runtime::sansSerif975());
-        if (spec.kind != ControlKind::Picture)
-            runtime::setCaption(control, designCaption(spec.name));
-        if (const auto* tip = text::findCaption(text::kTooltips, spec.name))
+        if (row.kind != ControlKind::Picture)
+            runtime::setCaption(control, designCaption(row.name));
+        if (const auto* tip = text::findCaption(text::kTooltips, row.name))
             control->setToolTip(text::german(tip->text));
-        if (spec.kind == ControlKind::Option)
-            registerOption(controls, spec.name, static_cast<runtime::OptionButton*>(control));
-        if (spec.kind == ControlKind::Label && name == u"Label1")
+        if (row.kind == ControlKind::Option)
+            registerOption(controls, row.name, static_cast<runtime::OptionButton*>(control));
+        if (row.kind == ControlKind::Label && name == u"Label1")
             controls.label1 = static_cast<QLabel*>(control);
     }
     QWidget* previous = nullptr;
