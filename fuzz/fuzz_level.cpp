@@ -163,8 +163,8 @@ void check(const QString& typed, int cls, const Setting& setting)
     double value = std::strtod(number->c_str(), nullptr);
     if (errno == ERANGE && std::fabs(value) >= 1.0)
         return expectOnly(setting.invalid, kUntouched, "beyond a double");
-    if (errno == ERANGE)
-        value = std::copysign(0.0, value);
+    // Below the normal range strtod still gives the nearest double, a subnormal or a signed zero,
+    // as the program does.
 
     const double levelMinusOne = value - 1.0;
     // Halves to even: the default rounding mode of nearbyint.
@@ -174,7 +174,8 @@ void check(const QString& typed, int cls, const Setting& setting)
     const qint64 passes = bound >= 1.0 ? qint64(bound) : 0;
     const __int128 total = exactTotal(w, s, passes + 1);
     const __int128 running = w + 528 * passes + s * passes * (passes + 1) / 2;
-    const double shown = levelMinusOne + 1.0;
+    // The message names the typed number itself.
+    const double shown = value;
     if (shown == 0.0)
         return expectOnly(setting.nothingToCount, w, "level zero");
 
