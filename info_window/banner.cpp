@@ -19,11 +19,8 @@ void paintMottledGround(QPainter& painter, const QRectF& area)
 {
     painter.fillRect(area, QColor(0x0b, 0x16, 0x4a));
     // A fixed pseudo-random scatter of soft blotches: the same mottle on every paint.
-    quint32 seed = 0x0b1a4e5du;
-    const auto next = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return qreal(seed >> 8) / qreal(1u << 24);
-    };
+    runtime::FixedScatter scatter(0x0b1a4e5du);
+    const auto next = [&scatter] { return scatter.next(); };
     painter.setPen(Qt::NoPen);
     const qreal h = area.height();
     for (int i = 0; i < 140; ++i) {

@@ -28,11 +28,8 @@ void paintTexturedGround(QPainter& painter, const QRectF& area)
 {
     painter.fillRect(area, QColor(0x33, 0x33, 0x36));
     // A fixed pseudo-random scatter of light and dark specks: the same texture on every paint.
-    quint32 seed = 0x5eed1234u;
-    const auto next = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return qreal(seed >> 8) / qreal(1u << 24);
-    };
+    runtime::FixedScatter scatter(0x5eed1234u);
+    const auto next = [&scatter] { return scatter.next(); };
     painter.save();
     // Specks this small look the same without antialiasing, which costs most of their drawing.
     painter.setRenderHint(QPainter::Antialiasing, false);

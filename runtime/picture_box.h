@@ -31,6 +31,23 @@ class PictureBox : public QWidget
 // An icon drawn by a painter function at whatever size is asked for.
 QIcon paintedIcon(PictureBox::Painter painter);
 
+// Pseudo-random numbers in [0, 1) from a fixed seed: a texture drawn with them looks the same on
+// every paint.
+class FixedScatter
+{
+  public:
+    explicit FixedScatter(quint32 seed) : m_seed(seed) {}
+
+    qreal next()
+    {
+        m_seed = m_seed * 1664525u + 1013904223u;
+        return qreal(m_seed >> 8) / qreal(1u << 24);
+    }
+
+  private:
+    quint32 m_seed;
+};
+
 // The text as a path, scaled to fill the box and centred in it.
 QPainterPath fittedText(const QString& text, const QFont& font, const QRectF& box);
 
