@@ -154,12 +154,14 @@ void MainWindow::enablePerson(int index)
 
 void MainWindow::showMessage(const QString& text)
 {
-    runtime::showMessage(this, text);
+    runtime::showMessage(this, QString::fromUtf8(text::kAppTitle), text);
 }
 
 QString MainWindow::promptForText(const QString& prompt)
 {
-    return runtime::promptForText(this, prompt, text::pick(text::kCancelButton));
+    return runtime::promptForText(this, prompt,
+                                  {QString::fromUtf8(text::kAppTitle), text::pick(text::kOkButton),
+                                   text::pick(text::kCancelButton)});
 }
 
 QLocale MainWindow::numberLocale() const

@@ -1,7 +1,5 @@
 #include "runtime/dialogs.h"
 
-#include "text/messages.h"
-
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -22,11 +20,11 @@ QString withLineBreaks(QString text)
 }
 } // namespace
 
-void showMessage(QWidget* parent, const QString& text)
+void showMessage(QWidget* parent, const QString& title, const QString& text)
 {
     QMessageBox box(parent);
     box.setObjectName(QStringLiteral("messageBox"));
-    box.setWindowTitle(QString::fromUtf8(text::kAppTitle));
+    box.setWindowTitle(title);
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
     box.setText(withLineBreaks(text));
@@ -42,15 +40,15 @@ void showMessage(QWidget* parent, const QString& text)
     box.exec();
 }
 
-QString promptForText(QWidget* parent, const QString& prompt, const QString& cancelCaption)
+QString promptForText(QWidget* parent, const QString& prompt, const PromptCaptions& captions)
 {
     QInputDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("levelPrompt"));
-    dialog.setWindowTitle(QString::fromUtf8(text::kAppTitle));
+    dialog.setWindowTitle(captions.title);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(withLineBreaks(prompt));
-    dialog.setOkButtonText(QString::fromUtf8(text::kOkButton.de));
-    dialog.setCancelButtonText(cancelCaption);
+    dialog.setOkButtonText(captions.ok);
+    dialog.setCancelButtonText(captions.cancel);
     // A pasted text reaches the program whole; the field's default limit would cut it silently.
     dialog.findChild<QLineEdit*>()->setMaxLength(std::numeric_limits<int>::max());
     if (dialog.exec() != QDialog::Accepted)

@@ -128,7 +128,8 @@ void TestRuntime::messageBox()
         QCOMPARE(box->windowTitle(), QStringLiteral("Tyrvane-Dedizavavoru"));
         box->accept();
     });
-    runtime::showMessage(&parent, QStringLiteral("<b>Title</b>\rsecond line"));
+    runtime::showMessage(&parent, QStringLiteral("Tyrvane-Dedizavavoru"),
+                         QStringLiteral("<b>Title</b>\rsecond line"));
     QCOMPARE(shownText, QStringLiteral("<b>Title</b>\nsecond line"));
     QCOMPARE(icon, QMessageBox::NoIcon);
     QCOMPARE(buttons, 1);
@@ -140,18 +141,19 @@ void TestRuntime::promptReturnsTypedTextOrEmpty()
     QWidget parent;
     {
         ModalResponder responder({QStringLiteral(" 42 ")});
-        QCOMPARE(
-            runtime::promptForText(&parent, QStringLiteral("Level?"), QStringLiteral("Abbrechen")),
-            QStringLiteral(" 42 "));
+        const runtime::PromptCaptions captions{QStringLiteral("Tyrvane-Dedizavavoru"),
+                                               QStringLiteral("OK"), QStringLiteral("Abbrechen")};
+        QCOMPARE(runtime::promptForText(&parent, QStringLiteral("Level?"), captions),
+                 QStringLiteral(" 42 "));
         QCOMPARE(responder.seen().size(), 1);
         QCOMPARE(responder.seen().front().title, QStringLiteral("Tyrvane-Dedizavavoru"));
         QCOMPARE(responder.seen().front().cancelCaption, QStringLiteral("Abbrechen"));
     }
     {
         ModalResponder responder({std::nullopt});
-        QCOMPARE(
-            runtime::promptForText(&parent, QStringLiteral("Level?"), QStringLiteral("Cancel")),
-            QString());
+        const runtime::PromptCaptions captions{QStringLiteral("Tyrvane-Dedizavavoru"),
+                                               QStringLiteral("OK"), QStringLiteral("Cancel")};
+        QCOMPARE(runtime::promptForText(&parent, QStringLiteral("Level?"), captions), QString());
     }
 }
 
