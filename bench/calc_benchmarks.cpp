@@ -1,5 +1,8 @@
-#include "calc/calculation.h"
+#include "calc/class_table.h"
+#include "calc/level.h"
+#include "calc/total.h"
 #include "ratio_table.h"
+#include "text/result_message.h"
 
 #include <QLocale>
 
@@ -8,43 +11,21 @@ namespace bench
 namespace
 {
 
-// Answers the level prompt and keeps the last message instead of showing dialogs.
-class QuietHost : public calc::CalculationHost
-{
-  public:
-    explicit QuietHost(QString level) : m_level(std::move(level)) {}
-
-    void enablePerson(int) override {}
-    void showMessage(const QString& text) override { lastMessage = text; }
-    QString promptForText(const QString&) override { return m_level; }
-    QLocale numberLocale() const override { return QLocale(QLocale::German); }
-
-    QString lastMessage;
-
-  private:
-    QString m_level;
-};
-
-// Gnom and Wizard: class 12, the class of the worked example.
-calc::StateRecord gnomeWizard()
-{
-    calc::StateRecord record;
-    record.intRasse = 80;
-    record.intProfession = 17;
-    return record;
-}
-
+// What "Berechnen" computes once the level is typed, without the dialogs: reading the level,
+// the total of class 12 (Gnom and Wizard, the worked example) and the result message.
 void calculation(benchmark::State& state)
 {
-    QuietHost host(QString::number(state.range(0)));
-    for (auto _ : state) {
-        calc::StateRecord record = gnomeWizard();
-        calc::calculate(record, host);
-        benchmark::DoNotOptimize(record.lngGesamt);
-    }
-    calc::StateRecord record = gnomeWizard();
-    calc::calculate(record, host);
-    if (record.lngGesamt <= 0)
+    const QLocale german(QLocale::German);
+    const QString typed = QString::number(state.range(0));
+    const calc::ClassParameters parameters = *calc::parametersOfClass(12);
+    const auto calculate = [&] {
+        const double level = std::get<double>(calc::readLevel(typed, german));
+        const calc::Total total = calc::totalFor(parameters, level);
+        return text::resultMessage(level, total.points, text::Language::German, german);
+    };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calculate());
+    if (calc::totalFor(parameters, double(state.range(0))).points <= 0)
         state.SkipWithError("the calculation gave no total");
 }
 

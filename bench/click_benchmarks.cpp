@@ -72,8 +72,8 @@ void optionClick(benchmark::State& state, const char* name, qint16 person)
     for (auto _ : state) {
         bool painted = false;
         state.SetIterationTime(clickSeconds(shown.window, option, painted));
-        const calc::StateRecord& record = shown.window.state();
-        if (!painted || record.intRasse == 0 || record.intPerson != person)
+        const main_window::StateRecord& record = shown.window.state();
+        if (!painted || record.raceCode == 0 || record.personIndex != person)
             state.SkipWithError("the option did not take the click");
         shown.reset();
     }
@@ -88,7 +88,7 @@ void resetClick(benchmark::State& state)
         frameAfter(&shown.window, [&] { QTest::mouseClick(preset, Qt::LeftButton); });
         bool painted = false;
         state.SetIterationTime(clickSeconds(shown.window, reset, painted));
-        if (!painted || shown.window.state().intPerson != 0)
+        if (!painted || shown.window.state().personIndex != 0)
             state.SkipWithError("the reset did not take the click");
     }
 }
@@ -103,7 +103,9 @@ void languageSwitch(benchmark::State& state)
     for (auto _ : state) {
         bool painted = false;
         state.SetIterationTime(triggerSeconds(shown.window, entries[next], painted));
-        if (!painted || Module1::intSprache != (next == 0 ? 1 : 0))
+        const text::Language expected =
+            next == 0 ? text::Language::English : text::Language::German;
+        if (!painted || shown.window.language() != expected)
             state.SkipWithError("the language did not switch");
         next = 1 - next;
     }

@@ -44,16 +44,17 @@ inline constexpr std::array<OptionCode, 33> kProfessions{{
 
 inline constexpr qint16 kJokePackage = 33;
 
-// The extra characters are numbered 1..10 in the frame "Personen" (intPerson); 0 is none.
-inline constexpr qint16 kPersonCount = 10;
+// The professions that combine with a race: all but the joke package.
+inline constexpr std::size_t kRaceProfessionCount = kProfessions.size() - 1;
 
-template <std::size_t N>
-constexpr std::optional<qint16> codeOf(const std::array<OptionCode, N>& table,
-                                       std::string_view option)
+// The place of the row whose field `name` is the given name, in any table of named rows.
+template <class Table, class Row>
+constexpr std::optional<std::size_t> placeOf(const Table& table, const char* Row::*name,
+                                             std::string_view wanted)
 {
-    for (const OptionCode& row : table) {
-        if (option == row.option)
-            return row.code;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].*name != nullptr && wanted == table[i].*name)
+            return i;
     }
     return std::nullopt;
 }

@@ -80,6 +80,15 @@ std::optional<double> parseLevel(const QString& text, const QLocale& locale)
     return value;
 }
 
+LevelReading readLevel(const QString& text, const QLocale& locale)
+{
+    if (text.isEmpty())
+        return LevelRefusal::NothingTyped;
+    if (const std::optional<double> level = parseLevel(text, locale))
+        return *level;
+    return LevelRefusal::NotANumber;
+}
+
 std::optional<qint16> roundHalfEvenToInt16(double value)
 {
     if (!std::isfinite(value))
@@ -91,13 +100,6 @@ std::optional<qint16> roundHalfEvenToInt16(double value)
         rounded > std::numeric_limits<qint16>::max())
         return std::nullopt;
     return qint16(rounded);
-}
-
-QString levelText(double level, const QLocale& locale)
-{
-    QLocale plain = locale;
-    plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
-    return plain.toString(level, 'g', 15);
 }
 
 } // namespace calc

@@ -4,10 +4,22 @@
 #include <QString>
 
 #include <optional>
+#include <variant>
 
 // Reading the typed level and the rounding of the points loop's bound.
 namespace calc
 {
+
+// Why a typed text gives no level.
+enum class LevelRefusal {
+    NothingTyped, // the empty text, also what a cancelled prompt gives
+    NotANumber,
+};
+
+// A level, or why the text is none.
+using LevelReading = std::variant<double, LevelRefusal>;
+
+LevelReading readLevel(const QString& text, const QLocale& locale);
 
 // The number that a typed text stands for, or nothing when the text is no number. A number is:
 // blanks or tabs around, an optional sign, ASCII digits, and optionally the locale's decimal
@@ -18,9 +30,5 @@ std::optional<double> parseLevel(const QString& text, const QLocale& locale);
 // The value rounded to the nearest integer, halves to the even neighbour, when that fits in 16
 // bits; nothing otherwise.
 std::optional<qint16> roundHalfEvenToInt16(double value);
-
-// A level as the result message shows it: up to 15 significant digits, the locale's decimal
-// separator, no grouping.
-QString levelText(double level, const QLocale& locale);
 
 } // namespace calc

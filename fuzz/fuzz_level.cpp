@@ -1,5 +1,8 @@
-#include "calc/calculation.h"
-#include "text/bitext.h"
+#include "calc/class_table.h"
+#include "calc/level.h"
+#include "calc/total.h"
+#include "support/total_oracle.h"
+#include "text/result_message.h"
 
 #include <QLocale>
 #include <QString>
@@ -11,73 +14,38 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <vector>
 
-// Every input is typed into the level prompt of every class, in German under de_DE and in English
-// under en_US. The program must answer as an independent reading of the text predicts, and a
-// total must be the exact one of the level that the rounding gives.
+// Every input is read as a typed level for every class, in German under de_DE and in English under
+// en_US, the way "Berechnen" reads it. The program must answer as an independent reading of the
+// text predicts, and a total must be the exact one of the level that the rounding gives.
 namespace
 {
 
-class PromptHost : public calc::CalculationHost
-{
-  public:
-    PromptHost(const QString& typed, const QLocale& locale) : m_typed(typed), m_locale(locale) {}
-
-    void enablePerson(int) override {}
-    void showMessage(const QString& text) override { messages.push_back(text); }
-    QString promptForText(const QString&) override
-    {
-        ++prompts;
-        return m_typed;
-    }
-    QLocale numberLocale() const override { return m_locale; }
-
-    std::vector<QString> messages;
-    int prompts = 0;
-
-  private:
-    const QString& m_typed;
-    QLocale m_locale;
-};
-
 struct Setting {
-    QLocale::Language language;
+    QLocale::Language localeLanguage;
     QLocale::Territory territory;
-    qint16 flag;
+    text::Language language;
     char decimalPoint;
-    const char* invalid;
-    const char* nothingToCount;
-    const char* tooHigh;
     const char* resultBefore;
     const char* resultMiddle;
     const char* resultAfter;
 };
 
 const Setting kSettings[] = {
-    {QLocale::German, QLocale::Germany, 0, ',', "Ungültige Zahl!", "Da gibt es nichts zu rechnen!",
-     "Der Level ist zu hoch!", "Für den Level ", " brauchst du insgesamt ", " Punkte!"},
-    {QLocale::English, QLocale::UnitedStates, 1, '.', "Invalid number!",
-     "Here is nothing to count!", "The level is too high!", "For the level ", " you need ",
-     " points!"},
+    {QLocale::German, QLocale::Germany, text::Language::German, ',', "Für den Level ",
+     " brauchst du insgesamt ", " Punkte!"},
+    {QLocale::English, QLocale::UnitedStates, text::Language::English, '.', "For the level ",
+     " you need ", " points!"},
 };
 
-// Race code and profession code of one pair of each class 1..18.
-constexpr int kPairOfClass[19][2] = {{0, 0},    {40, 26}, {80, 26},  {160, 26}, {80, 1},
-                                     {40, 22},  {40, 30}, {160, 22}, {80, 3},   {80, 8},
-                                     {80, 14},  {200, 2}, {80, 17},  {200, 17}, {280, 15},
-                                     {360, 17}, {200, 6}, {280, 6},  {400, 6}};
-
-constexpr qint64 kUntouched = -7;
-
 [[noreturn]] void fail(const char* what, const QString& typed, int cls, const Setting& setting,
-                       const std::vector<QString>& shown)
+                       const QString& shown = QString())
 {
-    std::fprintf(stderr, "level path: %s\n  class %d, flag %d, typed (%lld chars) \"%s\"\n", what,
-                 cls, int(setting.flag), static_cast<long long>(typed.size()),
-                 typed.left(200).toUtf8().constData());
-    for (const QString& message : shown)
-        std::fprintf(stderr, "  shown: \"%s\"\n", message.left(300).toUtf8().constData());
+    std::fprintf(stderr, "level path: %s\n  class %d, %s, typed (%lld chars) \"%s\"\n", what, cls,
+                 setting.decimalPoint == ',' ? "de_DE" : "en_US",
+                 static_cast<long long>(typed.size()), typed.left(200).toUtf8().constData());
+    if (!shown.isEmpty())
+        std::fprintf(stderr, "  shown: \"%s\"\n", shown.left(300).toUtf8().constData());
     std::abort();
 }
 
@@ -118,95 +86,65 @@ std::optional<std::string> numberText(const QString& typed, char decimalPoint)
     return out;
 }
 
-// The sum of the running values of passes 0..L-1 for a whole level L >= 1.
-__int128 exactTotal(__int128 w, __int128 s, __int128 level)
-{
-    return level * w + 264 * level * (level - 1) + s * (level - 1) * level * (level + 1) / 6;
-}
-
-QString decimal(__int128 value)
-{
-    return QString::number(static_cast<qint64>(value));
-}
-
 void check(const QString& typed, int cls, const Setting& setting)
 {
-    Module1::intSprache = setting.flag;
-    const QLocale locale(setting.language, setting.territory);
-    calc::StateRecord state;
-    state.intRasse = qint16(kPairOfClass[cls][0]);
-    state.intProfession = qint16(kPairOfClass[cls][1]);
-    state.lngGesamt = kUntouched;
-    PromptHost host(typed, locale);
-    calc::calculate(state, host);
-
-    const auto expectOnly = [&](const char* message, qint64 total, const char* what) {
-        if (host.messages.size() != 1 || host.messages.front() != QString::fromUtf8(message))
-            fail(what, typed, cls, setting, host.messages);
-        if (state.lngGesamt != total)
-            fail("total field", typed, cls, setting, host.messages);
-    };
-    const qint64 w = 665 + cls;
-    const qint64 s = 6 * cls + 6;
-    if (host.prompts != 1 || state.intKlasse != cls || state.intSchritt != s)
-        fail("class not taken", typed, cls, setting, host.messages);
+    const QLocale locale(setting.localeLanguage, setting.territory);
+    const calc::LevelReading reading = calc::readLevel(typed, locale);
+    const auto* refusal = std::get_if<calc::LevelRefusal>(&reading);
     if (typed.isEmpty()) {
-        const char* noInput = setting.flag == 0
-                                  ? "Es wurde nichts eingegeben oder Abbrechen angeklickt."
-                                  : "You have make no input or pushed abort.";
-        return expectOnly(noInput, kUntouched, "empty text");
+        if (!refusal || *refusal != calc::LevelRefusal::NothingTyped)
+            fail("empty text", typed, cls, setting);
+        return;
     }
     const std::optional<std::string> number = numberText(typed, setting.decimalPoint);
-    if (!number)
-        return expectOnly(setting.invalid, kUntouched, "not a number");
     errno = 0;
-    double value = std::strtod(number->c_str(), nullptr);
-    if (errno == ERANGE && std::fabs(value) >= 1.0)
-        return expectOnly(setting.invalid, kUntouched, "beyond a double");
+    const double value = number ? std::strtod(number->c_str(), nullptr) : 0.0;
+    if (!number || (errno == ERANGE && std::fabs(value) >= 1.0)) {
+        if (!refusal || *refusal != calc::LevelRefusal::NotANumber)
+            fail("not a number", typed, cls, setting);
+        return;
+    }
     // Below the normal range strtod still gives the nearest double, a subnormal or a signed zero,
     // as the program does.
+    if (refusal || std::get<double>(reading) != value)
+        fail("level read", typed, cls, setting);
 
-    const double levelMinusOne = value - 1.0;
+    const calc::Total total = calc::totalFor(*calc::parametersOfClass(cls), value);
     // Halves to even: the default rounding mode of nearbyint.
-    const double bound = std::nearbyint(levelMinusOne);
-    if (bound > 32767.0)
-        return expectOnly(setting.tooHigh, kUntouched, "level above the loop's width");
-    const qint64 passes = bound >= 1.0 ? qint64(bound) : 0;
-    const __int128 total = exactTotal(w, s, passes + 1);
-    const __int128 running = w + 528 * passes + s * passes * (passes + 1) / 2;
-    // The message names the typed number itself.
-    const double shown = value;
-    if (shown == 0.0)
-        return expectOnly(setting.nothingToCount, w, "level zero");
-
-    if (host.messages.size() != 1)
-        fail("one result message", typed, cls, setting, host.messages);
-    const QString message = host.messages.front();
-    const QString before = QString::fromUtf8(setting.resultBefore);
-    const QString middle = QString::fromUtf8(setting.resultMiddle);
-    const QString after = QString::fromUtf8(setting.resultAfter);
-    const QString expectedTail = middle + decimal(total) + after;
-    if (!message.startsWith(before) || !message.endsWith(expectedTail))
-        fail("wrong total", typed, cls, setting, host.messages);
-    if (state.lngGesamt != total || state.lngWert != running ||
-        state.intZuwachs != 528 + passes * s)
-        fail("state record after the loop", typed, cls, setting, host.messages);
-
-    // The level as shown must read back as the typed number (15 significant digits).
-    std::string levelShown =
-        message.mid(before.size(), message.size() - before.size() - expectedTail.size())
-            .toStdString();
-    for (char& c : levelShown) {
-        if (c == setting.decimalPoint)
-            c = '.';
-        else if (c == '.' || c == ',')
-            fail("grouping in the level", typed, cls, setting, host.messages);
+    const double bound = std::nearbyint(value - 1.0);
+    if (bound > 32767.0) {
+        if (total.outcome != calc::Total::Outcome::TooHigh)
+            fail("level above the loop's width", typed, cls, setting);
+        return;
     }
-    char* parsedEnd = nullptr;
-    const double readBack = std::strtod(levelShown.c_str(), &parsedEnd);
-    if (levelShown.empty() || *parsedEnd != '\0' ||
-        std::fabs(readBack - shown) > 1e-14 * std::fabs(shown))
-        fail("level text", typed, cls, setting, host.messages);
+    const qint64 expected = oracle::total(cls, bound >= 1.0 ? qint64(bound) + 1 : 1);
+    if (total.points != expected)
+        fail("wrong total", typed, cls, setting);
+    if (value == 0.0) {
+        if (total.outcome != calc::Total::Outcome::NothingToCount)
+            fail("level zero", typed, cls, setting);
+        return;
+    }
+    if (total.outcome != calc::Total::Outcome::Points)
+        fail("no total", typed, cls, setting);
+
+    const QString message = text::resultMessage(value, total.points, setting.language, locale);
+    const QString before = QString::fromUtf8(setting.resultBefore);
+    const QString expectedTail = QString::fromUtf8(setting.resultMiddle) +
+                                 QString::number(expected) + QString::fromUtf8(setting.resultAfter);
+    if (!message.startsWith(before) || !message.endsWith(expectedTail))
+        fail("result message", typed, cls, setting, message);
+
+    // The level as shown must be in the prompt's own notation and read back as the typed number
+    // (15 significant digits).
+    const QString levelShown =
+        message.mid(before.size(), message.size() - before.size() - expectedTail.size());
+    const std::optional<std::string> shownNumber = numberText(levelShown, setting.decimalPoint);
+    if (!shownNumber)
+        fail("level text outside the prompt's notation", typed, cls, setting, message);
+    const double readBack = std::strtod(shownNumber->c_str(), nullptr);
+    if (std::fabs(readBack - value) > 1e-14 * std::fabs(value))
+        fail("level text", typed, cls, setting, message);
 }
 
 } // namespace
@@ -216,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString typed =
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     for (const Setting& setting : kSettings) {
-        for (int cls = 1; cls <= 18; ++cls)
+        for (int cls = 1; cls <= calc::kClassCount; ++cls)
             check(typed, cls, setting);
     }
     return 0;

@@ -39,7 +39,8 @@ QLabel* createLabel(QWidget* parent, const char* name, const QRect& rect)
 
 } // namespace
 
-InfoWindow::InfoWindow(QWidget* parent) : runtime::FormDialog(parent)
+InfoWindow::InfoWindow(QWidget* parent, const text::Language& language)
+    : runtime::FormDialog(parent), m_language(language)
 {
     setObjectName(QStringLiteral("frmCharakterinformation"));
     setWindowTitle(QStringLiteral("Charakterinformation"));
@@ -144,20 +145,20 @@ void InfoWindow::buildMenus(QMenuBar* bar)
 
 void InfoWindow::load()
 {
-    m_waehle->setTitle(text::pick(kWaehleCaption));
+    m_waehle->setTitle(text::pick(kWaehleCaption, m_language));
     for (const AccessibleName& row : kAccessibleNames)
         findChild<QWidget*>(QString::fromUtf8(row.control))
-            ->setAccessibleName(text::pick(row.name));
+            ->setAccessibleName(text::pick(row.name, m_language));
     // The six captions that read the same in both languages are written too; that changes
     // nothing.
     for (std::size_t i = 0; i < kFieldCount; ++i)
-        m_captions[i]->setText(text::pick(kFields[i].caption));
+        m_captions[i]->setText(text::pick(kFields[i].caption, m_language));
 }
 
 void InfoWindow::showCharacterSheet(const CharacterSheet& sheet)
 {
     for (std::size_t i = 0; i < kFieldCount; ++i)
-        setValue(i, text::pick(sheet.fields[i]));
+        setValue(i, text::pick(sheet.fields[i], m_language));
 }
 
 void InfoWindow::showMageSheet(const MageSheet& sheet)
@@ -166,11 +167,11 @@ void InfoWindow::showMageSheet(const MageSheet& sheet)
         if (i != kProfessionField && i != kNoteField)
             setValue(i, QString());
     }
-    setValue(kProfessionField, text::pick(sheet.profession));
-    const QString note = text::pick(sheet.ability) + QStringLiteral("\r\r") +
-                         text::pick(kHeadingBefore) + text::pick(sheet.pronoun) +
-                         text::pick(kHeadingAfter) + u'\r' + text::pick(sheet.order) + u'\r' +
-                         text::pick(sheet.closing);
+    setValue(kProfessionField, text::pick(sheet.profession, m_language));
+    const auto pick = [this](const BiText& t) { return text::pick(t, m_language); };
+    const QString note = pick(sheet.ability) + QStringLiteral("\r\r") + pick(kHeadingBefore) +
+                         pick(sheet.pronoun) + pick(kHeadingAfter) + u'\r' + pick(sheet.order) +
+                         u'\r' + pick(sheet.closing);
     setValue(kNoteField, note);
 }
 
@@ -180,7 +181,7 @@ void InfoWindow::showHelpNote()
         if (i != kNoteField)
             setValue(i, QString());
     }
-    setValue(kNoteField, text::pick(kHelpNote));
+    setValue(kNoteField, text::pick(kHelpNote, m_language));
 }
 
 void InfoWindow::setValue(std::size_t field, const QString& text)

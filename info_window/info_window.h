@@ -2,6 +2,7 @@
 
 #include "info_window/layout.h"
 #include "runtime/form_dialog.h"
+#include "text/bitext.h"
 
 #include <array>
 
@@ -20,7 +21,9 @@ class InfoWindow : public runtime::FormDialog
 {
     Q_OBJECT
   public:
-    explicit InfoWindow(QWidget* parent);
+    // Menus and captions take the language in force when the window is loaded; sheets take the
+    // one in force when they are chosen. The main window owns the language.
+    InfoWindow(QWidget* parent, const text::Language& language);
 
   private:
     void buildControls(QWidget* client);
@@ -35,6 +38,7 @@ class InfoWindow : public runtime::FormDialog
     std::array<QLabel*, kFieldCount> m_captions{};
     std::array<QLabel*, kFieldCount> m_values{};
     QMenu* m_waehle = nullptr;
+    const text::Language& m_language;
 };
 
 } // namespace info_window

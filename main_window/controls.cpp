@@ -1,9 +1,7 @@
 #include "main_window/controls.h"
 
-#include "calc/codes.h"
 #include "main_window/artwork.h"
 #include "main_window/layout.h"
-#include "main_window/presets.h"
 #include "runtime/caption.h"
 #include "runtime/fonts.h"
 #include "runtime/frame.h"
@@ -14,10 +12,72 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <string_view>
+
 namespace main_window
 {
 namespace
 {
+
+struct NamedButton {
+    const char* name;
+    QPushButton* MainControls::*member;
+};
+
+constexpr std::array<NamedButton, 4> kCommands{{
+    {"Command1", &MainControls::resetButton},
+    {"Command2", &MainControls::endButton},
+    {"Command3", &MainControls::calculateButton},
+    {"Command4", &MainControls::helpButton},
+}};
+
+constexpr auto kPerson = &Preset::person;
+constexpr auto kOption = &calc::OptionCode::option;
+
+constexpr int layoutRows(std::string_view name, ControlKind kind)
+{
+    int rows = 0;
+    for (const ControlSpec& row : kLayout)
+        rows += row.kind == kind && name == row.name;
+    return rows;
+}
+
+constexpr int tablesHolding(std::string_view name)
+{
+    return int(calc::placeOf(kPresets, kPerson, name).has_value()) +
+           int(calc::placeOf(calc::kRaces, kOption, name).has_value()) +
+           int(calc::placeOf(calc::kProfessions, kOption, name).has_value());
+}
+
+// Every option of the layout stands for exactly one row of the preset and code tables, and every
+// row has exactly one option, so no handler can meet an empty slot.
+constexpr bool optionsMatchTables()
+{
+    for (const ControlSpec& row : kLayout) {
+        if (row.kind == ControlKind::Option && tablesHolding(row.name) != 1)
+            return false;
+    }
+    const auto eachOnce = [](const auto& table, auto name) {
+        for (const auto& row : table) {
+            if (layoutRows(row.*name, ControlKind::Option) != 1)
+                return false;
+        }
+        return true;
+    };
+    return eachOnce(kPresets, kPerson) && eachOnce(calc::kRaces, kOption) &&
+           eachOnce(calc::kProfessions, kOption);
+}
+static_assert(optionsMatchTables());
+
+constexpr bool commandsInLayout()
+{
+    for (const NamedButton& command : kCommands) {
+        if (layoutRows(command.name, ControlKind::Button) != 1)
+            return false;
+    }
+    return layoutRows("Label1", ControlKind::Label) == 1;
+}
+static_assert(commandsInLayout());
 
 QWidget* createControl(const ControlSpec& row, QWidget* parent)
 {
@@ -48,28 +108,23 @@ QString designCaption(std::string_view name)
     return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
-template <class Table, class Name>
-int placeIn(const Table& table, std::string_view name, Name nameOf)
+void registerControl(MainControls& controls, std::string_view name, QWidget* control)
 {
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        if (name == nameOf(table[i]))
-            return int(i);
+    auto* option = qobject_cast<runtime::OptionButton*>(control);
+    if (!option) {
+        for (const NamedButton& command : kCommands) {
+            if (name == command.name)
+                controls.*command.member = static_cast<QPushButton*>(control);
+        }
+        if (name == "Label1")
+            controls.prompt = static_cast<QLabel*>(control);
+    } else if (const auto i = calc::placeOf(kPresets, kPerson, name)) {
+        controls.persons[*i] = option;
+    } else if (const auto r = calc::placeOf(calc::kRaces, kOption, name)) {
+        controls.races[*r] = option;
+    } else if (const auto p = calc::placeOf(calc::kProfessions, kOption, name)) {
+        controls.professions[*p] = option;
     }
-    return -1;
-}
-
-void registerOption(MainControls& controls, std::string_view name, runtime::OptionButton* option)
-{
-    if (int i = placeIn(kPresets, name, [](const Preset& p) { return p.person; }); i >= 0)
-        controls.persons[std::size_t(i)] = option;
-    else if (int r =
-                 placeIn(calc::kRaces, name, [](const calc::OptionCode& c) { return c.option; });
-             r >= 0)
-        controls.races[std::size_t(r)] = option;
-    else if (int p = placeIn(calc::kProfessions, name,
-                             [](const calc::OptionCode& c) { return c.option; });
-             p >= 0)
-        controls.professions[std::size_t(p)] = option;
 }
 
 } // namespace
@@ -81,8 +136,7 @@ MainControls buildControls(QWidget* client)
         QWidget* parent =
             row.frame ? client->findChild<QWidget*>(QString::fromUtf8(row.frame)) : client;
         QWidget* control = createControl(row, parent);
-        const QString name = QString::fromUtf8(row.name);
-        control->setObjectName(name);
+        control->setObjectName(QString::fromUtf8(row.name));
         control->setGeometry(runtime::twipsRect(row.left, row.top, row.width, row.height));
         if (row.font == FontKind::SansSerif975)
             control->setFont(runtime::sansSerif975());
@@ -90,10 +144,7 @@ MainControls buildControls(QWidget* client)
             runtime::setCaption(control, designCaption(row.name));
         if (const auto* tip = text::findCaption(text::kTooltips, row.name))
             control->setToolTip(text::german(tip->text));
-        if (row.kind == ControlKind::Option)
-            registerOption(controls, row.name, static_cast<runtime::OptionButton*>(control));
-        if (row.kind == ControlKind::Label && name == u"Label1")
-            controls.label1 = static_cast<QLabel*>(control);
+        registerControl(controls, row.name, control);
     }
     QWidget* previous = nullptr;
     for (const char* name : kFocusOrder) {

@@ -1,21 +1,28 @@
 #pragma once
 
+#include "calc/codes.h"
+#include "main_window/presets.h"
 #include "runtime/option_button.h"
 
 #include <array>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace main_window
 {
 
-// The options of the main window, by the index of their data tables.
+// The controls of the main window that its handlers use, options by the index of their tables.
 struct MainControls {
-    std::array<runtime::OptionButton*, 10> persons{};     // kPresets order
-    std::array<runtime::OptionButton*, 11> races{};       // calc::kRaces order
-    std::array<runtime::OptionButton*, 33> professions{}; // calc::kProfessions order, HPP last
-    QLabel* label1 = nullptr;
+    std::array<runtime::OptionButton*, kPresets.size()> persons{};
+    std::array<runtime::OptionButton*, calc::kRaces.size()> races{};
+    std::array<runtime::OptionButton*, calc::kProfessions.size()> professions{}; // HPP last
+    QPushButton* resetButton = nullptr;                                          // Command1
+    QPushButton* endButton = nullptr;                                            // Command2
+    QPushButton* calculateButton = nullptr;                                      // Command3
+    QPushButton* helpButton = nullptr;                                           // Command4
+    QLabel* prompt = nullptr;                                                    // Label1
 
     runtime::OptionButton* joke() const { return professions.back(); }
 };

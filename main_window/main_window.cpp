@@ -22,10 +22,9 @@ namespace main_window
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_rules(m_controls, m_state),
-      m_infoWindow([this] { return std::make_unique<info_window::InfoWindow>(this); })
+      m_rules(m_controls, m_state, m_language),
+      m_infoWindow([this] { return std::make_unique<info_window::InfoWindow>(this, m_language); })
 {
-    Module1::intSprache = 0;
     setObjectName(QStringLiteral("frmTyrvaneLevel"));
     setWindowTitle(QString::fromUtf8(text::kMainTitle));
     setWindowIcon(applicationIcon());
@@ -60,20 +59,17 @@ void MainWindow::createMenus()
     QAction* german = addEntry("mnudeutsch", QStringLiteral("Deutsch"));
 
     connect(information, &QAction::triggered, this, [this] { m_infoWindow.showModal(); });
-    connect(english, &QAction::triggered, this, [this] { switchLanguage(1); });
-    connect(german, &QAction::triggered, this, [this] { switchLanguage(0); });
+    connect(english, &QAction::triggered, this,
+            [this] { switchLanguage(text::Language::English); });
+    connect(german, &QAction::triggered, this, [this] { switchLanguage(text::Language::German); });
 }
 
 void MainWindow::connectCommands()
 {
-    const auto button = [this](const char* name) {
-        return centralWidget()->findChild<QPushButton*>(QString::fromUtf8(name));
-    };
-    connect(button("Command1"), &QPushButton::clicked, this, &MainWindow::reset);
-    connect(button("Command2"), &QPushButton::clicked, this, &MainWindow::endProgram);
-    connect(button("Command3"), &QPushButton::clicked, this,
-            [this] { calc::calculate(m_state, *this); });
-    connect(button("Command4"), &QPushButton::clicked, this, &MainWindow::showHelp);
+    connect(m_controls.resetButton, &QPushButton::clicked, this, &MainWindow::reset);
+    connect(m_controls.endButton, &QPushButton::clicked, this, &MainWindow::endProgram);
+    connect(m_controls.calculateButton, &QPushButton::clicked, this, &MainWindow::calculate);
+    connect(m_controls.helpButton, &QPushButton::clicked, this, &MainWindow::showHelp);
 }
 
 void MainWindow::reset()
@@ -88,16 +84,16 @@ void MainWindow::reset()
     restore(m_controls.persons);
     restore(m_controls.races);
     restore(m_controls.professions);
-    m_state.intRasse = 0;
-    m_state.intProfession = 0;
-    m_state.intPerson = 0;
-    m_state.lngGesamt = 0;
-    m_controls.label1->setText(text::pick(text::kResetPrompt));
+    m_state.raceCode = 0;
+    m_state.professionCode = 0;
+    m_state.personIndex = 0;
+    m_state.total = 0;
+    m_controls.prompt->setText(text::pick(text::kResetPrompt, m_language));
 }
 
 void MainWindow::showHelp()
 {
-    showMessage(text::pick(text::kHelp));
+    showMessage(text::kHelp);
 }
 
 void MainWindow::endProgram()
@@ -122,19 +118,19 @@ void MainWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
 }
 
-void MainWindow::switchLanguage(qint16 language)
+void MainWindow::switchLanguage(text::Language language)
 {
-    Module1::intSprache = language;
-    for (const text::Caption& row : text::kSwitchedCaptions) {
-        runtime::setCaption(control(row.control), text::pick(row.text));
-    }
+    m_language = language;
+    for (const text::Caption& row : text::kSwitchedCaptions)
+        runtime::setCaption(control(row.control), text::pick(row.text, m_language));
     nameControlsForAssistiveTechnology();
 }
 
 void MainWindow::nameControlsForAssistiveTechnology()
 {
     for (const text::Caption& row : text::kAccessibleNames)
-        static_cast<QWidget*>(control(row.control))->setAccessibleName(text::pick(row.text));
+        static_cast<QWidget*>(control(row.control))
+            ->setAccessibleName(text::pick(row.text, m_language));
 }
 
 QObject* MainWindow::control(const char* name) const
@@ -147,9 +143,9 @@ QObject* MainWindow::control(const char* name) const
     return menuBar()->findChild<QAction*>(objectName, Qt::FindDirectChildrenOnly);
 }
 
-void MainWindow::enablePerson(int index)
+void MainWindow::showMessage(const BiText& message)
 {
-    m_controls.persons[std::size_t(index - 1)]->setEnabled(true);
+    showMessage(text::pick(message, m_language));
 }
 
 void MainWindow::showMessage(const QString& text)
@@ -157,17 +153,12 @@ void MainWindow::showMessage(const QString& text)
     runtime::showMessage(this, QString::fromUtf8(text::kAppTitle), text);
 }
 
-QString MainWindow::promptForText(const QString& prompt)
+QString MainWindow::promptForText(const BiText& prompt)
 {
-    return runtime::promptForText(this, prompt,
-                                  {QString::fromUtf8(text::kAppTitle), text::pick(text::kOkButton),
-                                   text::pick(text::kCancelButton)});
-}
-
-QLocale MainWindow::numberLocale() const
-{
-    // The default locale is the system's unless a test pins another.
-    return QLocale();
+    return runtime::promptForText(this, text::pick(prompt, m_language),
+                                  {QString::fromUtf8(text::kAppTitle),
+                                   text::pick(text::kOkButton, m_language),
+                                   text::pick(text::kCancelButton, m_language)});
 }
 
 } // namespace main_window

@@ -1,25 +1,28 @@
 #pragma once
 
-#include "calc/calculation.h"
 #include "info_window/info_window.h"
 #include "main_window/controls.h"
 #include "main_window/option_rules.h"
+#include "main_window/state_record.h"
 #include "runtime/form_dialog.h"
+#include "text/bitext.h"
 
 #include <QMainWindow>
 
 namespace main_window
 {
 
-// frmTyrvaneLevel: the choice of race and profession, the calculation and its commands.
-class MainWindow : public QMainWindow, private calc::CalculationHost
+// frmTyrvaneLevel: the choice of race and profession, the calculation and its commands. It owns
+// the language both windows show.
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
   public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    const calc::StateRecord& state() const { return m_state; }
+    const StateRecord& state() const { return m_state; }
+    text::Language language() const { return m_language; }
     info_window::InfoWindow* loadedInfoWindow() const { return m_infoWindow.loaded(); }
 
   protected:
@@ -31,18 +34,19 @@ class MainWindow : public QMainWindow, private calc::CalculationHost
     void connectCommands();
 
     void reset();
+    void calculate();
     void showHelp();
     void endProgram();
-    void switchLanguage(qint16 language);
+    void switchLanguage(text::Language language);
     void nameControlsForAssistiveTechnology();
     QObject* control(const char* name) const;
 
-    void enablePerson(int index) override;
-    void showMessage(const QString& text) override;
-    QString promptForText(const QString& prompt) override;
-    QLocale numberLocale() const override;
+    void showMessage(const BiText& message);
+    void showMessage(const QString& text);
+    QString promptForText(const BiText& prompt);
 
-    calc::StateRecord m_state;
+    text::Language m_language = text::Language::German;
+    StateRecord m_state;
     MainControls m_controls;
     OptionRules m_rules;
     runtime::FormSlot<info_window::InfoWindow> m_infoWindow;

@@ -1,28 +1,17 @@
 #include "main_window/option_rules.h"
 
-#include "calc/codes.h"
-#include "main_window/allowed_professions.h"
+#include "calc/class_table.h"
 #include "main_window/presets.h"
 #include "text/messages.h"
 
 #include <QLabel>
-
-#include <algorithm>
-#include <string_view>
 
 namespace main_window
 {
 namespace
 {
 
-constexpr std::size_t kMageAndFighterCount = 32; // the professions before the joke package
-
-std::size_t placeOf(const auto& table, std::string_view option)
-{
-    const auto it = std::find_if(table.begin(), table.end(),
-                                 [&](const calc::OptionCode& row) { return option == row.option; });
-    return std::size_t(it - table.begin());
-}
+constexpr std::size_t kJokePlace = calc::kProfessions.size() - 1;
 
 template <std::size_t N>
 void disableAllBut(const std::array<runtime::OptionButton*, N>& options, const auto& keepEnabled)
@@ -33,10 +22,29 @@ void disableAllBut(const std::array<runtime::OptionButton*, N>& options, const a
     }
 }
 
+// Where a preset's race and profession stand in the code tables.
+struct PresetPlaces {
+    std::optional<std::size_t> race; // nothing: the user picks the race
+    std::size_t profession;
+};
+
+constexpr std::array<PresetPlaces, kPresets.size()> kPresetPlaces = [] {
+    std::array<PresetPlaces, kPresets.size()> places{};
+    for (std::size_t i = 0; i < kPresets.size(); ++i) {
+        const Preset& preset = kPresets[i];
+        places[i].profession =
+            *calc::placeOf(calc::kProfessions, &calc::OptionCode::option, preset.profession);
+        if (preset.race)
+            places[i].race = *calc::placeOf(calc::kRaces, &calc::OptionCode::option, preset.race);
+    }
+    return places;
+}();
+
 } // namespace
 
-OptionRules::OptionRules(const MainControls& controls, calc::StateRecord& state)
-    : m_controls(controls), m_state(state)
+OptionRules::OptionRules(const MainControls& controls, StateRecord& state,
+                         const text::Language& language)
+    : m_controls(controls), m_state(state), m_language(language)
 {
 }
 
@@ -45,7 +53,7 @@ void OptionRules::connectHandlers()
     for (std::size_t i = 0; i < m_controls.races.size(); ++i)
         QObject::connect(m_controls.races[i], &runtime::OptionButton::chosen,
                          [this, i] { raceChosen(i); });
-    for (std::size_t i = 0; i < kMageAndFighterCount; ++i)
+    for (std::size_t i = 0; i < calc::kRaceProfessionCount; ++i)
         QObject::connect(m_controls.professions[i], &runtime::OptionButton::chosen,
                          [this, i] { professionChosen(i); });
     for (std::size_t i = 0; i < m_controls.persons.size(); ++i)
@@ -59,58 +67,54 @@ void OptionRules::raceChosen(std::size_t race)
     disableAllBut(m_controls.persons, [](std::size_t) { return false; });
     disableAllBut(m_controls.races, [&](std::size_t i) { return i == race; });
     // Allowed professions are left as they are: one that an earlier click disabled stays so.
-    disableAllBut(m_controls.professions, [&](std::size_t i) {
-        return i < kMageAndFighterCount && raceAllows(int(race), int(i));
-    });
-    if (m_state.intPerson == 0)
+    disableAllBut(m_controls.professions, [&](std::size_t i) { return calc::combines(race, i); });
+    if (m_state.personIndex == 0)
         setPrompt(text::kProfessionPrompt);
-    m_state.intRasse = calc::kRaces[race].code;
+    m_state.raceCode = calc::kRaces[race].code;
 }
 
 void OptionRules::professionChosen(std::size_t profession)
 {
     disableAllBut(m_controls.professions, [&](std::size_t i) { return i == profession; });
-    m_state.intProfession = calc::kProfessions[profession].code;
+    m_state.professionCode = calc::kProfessions[profession].code;
 }
 
 void OptionRules::personChosen(std::size_t person)
 {
-    const Preset& preset = kPresets[person];
-    const std::size_t profession = placeOf(calc::kProfessions, preset.profession);
-    const std::size_t fixedRace =
-        preset.race ? placeOf(calc::kRaces, preset.race) : calc::kRaces.size();
+    const PresetPlaces& preset = kPresetPlaces[person];
 
     disableAllBut(m_controls.persons, [&](std::size_t i) { return i == person; });
     disableAllBut(m_controls.races, [&](std::size_t i) {
-        return preset.race ? i == fixedRace : raceAllows(int(i), int(profession));
+        return preset.race ? i == *preset.race : calc::combines(i, preset.profession);
     });
-    disableAllBut(m_controls.professions, [&](std::size_t i) { return i == profession; });
+    disableAllBut(m_controls.professions, [&](std::size_t i) { return i == preset.profession; });
 
-    // Choosing from code runs the race and profession handlers now, while intPerson is still 0.
+    // Choosing from code runs the race and profession handlers now, while no extra character is
+    // recorded yet.
     if (preset.race)
-        m_controls.races[fixedRace]->choose();
-    m_controls.professions[profession]->choose();
+        m_controls.races[*preset.race]->choose();
+    m_controls.professions[preset.profession]->choose();
     if (!preset.race)
         setPrompt(text::kRacePrompt);
 
-    m_state.intPerson = qint16(person + 1);
+    m_state.personIndex = qint16(person + 1);
     if (preset.race)
-        m_state.intRasse = calc::kRaces[fixedRace].code;
-    m_state.intProfession = calc::kProfessions[profession].code;
+        m_state.raceCode = calc::kRaces[*preset.race].code;
+    m_state.professionCode = calc::kProfessions[preset.profession].code;
 }
 
 void OptionRules::jokeChosen()
 {
     disableAllBut(m_controls.persons, [](std::size_t) { return false; });
     disableAllBut(m_controls.races, [](std::size_t) { return false; });
-    disableAllBut(m_controls.professions, [](std::size_t i) { return i == kMageAndFighterCount; });
+    disableAllBut(m_controls.professions, [](std::size_t i) { return i == kJokePlace; });
     setPrompt(text::kJokePrompt);
-    m_state.intProfession = calc::kJokePackage;
+    m_state.professionCode = calc::kJokePackage;
 }
 
 void OptionRules::setPrompt(const BiText& prompt)
 {
-    m_controls.label1->setText(text::pick(prompt));
+    m_controls.prompt->setText(text::pick(prompt, m_language));
 }
 
 } // namespace main_window

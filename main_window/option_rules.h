@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/calculation.h"
 #include "main_window/controls.h"
+#include "main_window/state_record.h"
 #include "text/bitext.h"
 
 namespace main_window
@@ -13,7 +13,8 @@ namespace main_window
 class OptionRules
 {
   public:
-    OptionRules(const MainControls& controls, calc::StateRecord& state);
+    // The rules write the prompt in the language that the window holds at the moment of a click.
+    OptionRules(const MainControls& controls, StateRecord& state, const text::Language& language);
 
     void connectHandlers();
 
@@ -26,7 +27,8 @@ class OptionRules
     void setPrompt(const BiText& prompt);
 
     const MainControls& m_controls;
-    calc::StateRecord& m_state;
+    StateRecord& m_state;
+    const text::Language& m_language;
 };
 
 } // namespace main_window

@@ -13,7 +13,7 @@ struct Preset {
     const char* profession;
 };
 
-// In the order of the frame "Personen"; a character's index (intPerson) is its place plus one.
+// In the order of the frame "Personen"; an extra character's index is its place plus one.
 inline constexpr std::array<Preset, 10> kPresets{{
     {"Winwood", "Mensch", "Abenteurer"},
     {"Marina", "Pheyd", "Nymphe"},

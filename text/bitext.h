@@ -12,33 +12,25 @@ struct BiText {
     constexpr BiText(const char* german, const char* english) : de(german), en(english) {}
 };
 
-// The language flag shared by both windows: 0 is German, any other value English.
-namespace Module1
-{
-extern qint16 intSprache;
-}
-
 namespace text
 {
 
-inline bool isGerman()
-{
-    return Module1::intSprache == 0;
-}
+// The language the windows show. Every start is in German.
+enum class Language { German, English };
 
-// The text in the language in force now.
-inline QString pick(const BiText& t)
+// The text in the given language.
+inline QString pick(const BiText& t, Language language)
 {
-    return QString::fromUtf8(isGerman() ? t.de : t.en);
+    return QString::fromUtf8(language == Language::German ? t.de : t.en);
 }
 
 inline QString german(const BiText& t)
 {
-    return QString::fromUtf8(t.de);
+    return pick(t, Language::German);
 }
 inline QString english(const BiText& t)
 {
-    return QString::fromUtf8(t.en);
+    return pick(t, Language::English);
 }
 
 } // namespace text

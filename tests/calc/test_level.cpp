@@ -12,8 +12,8 @@ class TestLevel : public QObject
     void parse();
     void rounding_data();
     void rounding();
-    void text_data();
-    void text();
+    void reading_data();
+    void reading();
 };
 
 void TestLevel::parse_data()
@@ -103,26 +103,27 @@ void TestLevel::rounding()
         QCOMPARE(int(*result), rounded);
 }
 
-void TestLevel::text_data()
+void TestLevel::reading_data()
 {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<double>("level");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("whole") << "de_DE" << 7.0 << "7";
-    QTest::newRow("negative") << "de_DE" << -5.0 << "-5";
-    QTest::newRow("fraction German") << "de_DE" << 2.5 << "2,5";
-    QTest::newRow("fraction English") << "en_US" << 2.5 << "2.5";
-    QTest::newRow("no grouping German") << "de_DE" << 32768.0 << "32768";
-    QTest::newRow("no grouping English") << "en_US" << 1234567.0 << "1234567";
-    QTest::newRow("fifteen digits") << "en_US" << 0.1 + 0.2 << "0.3";
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("refusal"); // -1: a level
+    using R = calc::LevelRefusal;
+    QTest::newRow("nothing typed or cancelled") << QString() << int(R::NothingTyped);
+    QTest::newRow("blanks are typed text") << QStringLiteral("   ") << int(R::NotANumber);
+    QTest::newRow("word") << QStringLiteral("abc") << int(R::NotANumber);
+    QTest::newRow("other locale's separator") << QStringLiteral("2.5") << int(R::NotANumber);
+    QTest::newRow("level") << QStringLiteral(" 2,5 ") << -1;
 }
 
-void TestLevel::text()
+void TestLevel::reading()
 {
-    QFETCH(QString, locale);
-    QFETCH(double, level);
-    QFETCH(QString, shown);
-    QCOMPARE(calc::levelText(level, QLocale(locale)), shown);
+    QFETCH(QString, typed);
+    QFETCH(int, refusal);
+    const calc::LevelReading reading = calc::readLevel(typed, QLocale(QLocale::German));
+    if (refusal < 0)
+        QCOMPARE(std::get<double>(reading), 2.5);
+    else
+        QCOMPARE(int(std::get<calc::LevelRefusal>(reading)), refusal);
 }
 
 QTEST_APPLESS_MAIN(TestLevel)

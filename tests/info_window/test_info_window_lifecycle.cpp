@@ -118,7 +118,7 @@ void InfoWindowLifecycleTest::zurueckKeepsWindowLoaded()
         clickZurueck(info);
     });
     QCOMPARE(main.loadedInfoWindow(), loaded);
-    QCOMPARE(Module1::intSprache, qint16(1));
+    QCOMPARE(main.language(), text::Language::English);
 }
 
 void InfoWindowLifecycleTest::closeBoxUnloads()

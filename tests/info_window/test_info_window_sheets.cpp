@@ -554,8 +554,13 @@ class InfoWindowSheetsTest : public QObject
   private:
     void open(qint16 language)
     {
-        Module1::intSprache = language;
-        m_window = std::make_unique<info_window::InfoWindow>(nullptr);
+        setLanguage(language);
+        m_window = std::make_unique<info_window::InfoWindow>(nullptr, m_language);
+    }
+
+    void setLanguage(qint16 language)
+    {
+        m_language = language == 0 ? text::Language::German : text::Language::English;
     }
 
     void click(const char* entry)
@@ -579,6 +584,7 @@ class InfoWindowSheetsTest : public QObject
         return texts;
     }
 
+    text::Language m_language = text::Language::German;
     std::unique_ptr<info_window::InfoWindow> m_window;
 
   private slots:
@@ -724,7 +730,7 @@ void InfoWindowSheetsTest::characterSheet()
     click(before.toUtf8().constData());
     click(entry.toUtf8().constData());
     QCOMPARE(values(), texts);
-    QCOMPARE(Module1::intSprache, qint16(language));
+    QCOMPARE(m_language, language == 0 ? text::Language::German : text::Language::English);
 }
 
 void InfoWindowSheetsTest::ampersandsShowOnce()
@@ -738,7 +744,7 @@ void InfoWindowSheetsTest::ampersandsShowOnce()
     QCOMPARE(marvin.split(u'\n').size(), 3);
 
     for (qint16 language : {qint16(0), qint16(1)}) {
-        Module1::intSprache = language;
+        setLanguage(language);
         click("mnuGianna");
         QVERIFY(value("lblText2").endsWith(QStringLiteral("Entgiften & Heile 40")));
     }
@@ -827,7 +833,7 @@ void InfoWindowSheetsTest::emptyEntryChangesNothing()
     const QStringList before = snapshot();
     click("mnuleer");
     QCOMPARE(snapshot(), before);
-    QCOMPARE(Module1::intSprache, qint16(0));
+    QCOMPARE(m_language, text::Language::German);
 }
 
 QTEST_MAIN(InfoWindowSheetsTest)

@@ -33,8 +33,9 @@ Snapshot snapshot(const main_window::MainWindow& window)
     for (const QRadioButton* option : window.findChildren<QRadioButton*>())
         s.options << std::pair{option->isChecked(), option->isEnabled()};
     s.label1 = window.findChild<QLabel*>(QStringLiteral("Label1"))->text();
-    const calc::StateRecord& r = window.state();
-    s.record = {r.intRasse, r.intProfession, r.intSumme, r.intKlasse, r.intPerson, r.lngGesamt};
+    const main_window::StateRecord& r = window.state();
+    s.record = {r.raceCode,         r.professionCode, r.combinationKey,
+                r.progressionClass, r.personIndex,    r.total};
     return s;
 }
 
@@ -88,7 +89,7 @@ void TestBadInput::prepareWindow(const QString& locale, bool english)
         QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
     }
     QCOMPARE(calculate(QStringLiteral("2")).size(), 1);
-    QCOMPARE(m_window->state().lngGesamt, 1960);
+    QCOMPARE(m_window->state().total, 1960);
 }
 
 QStringList TestBadInput::calculate(const std::optional<QString>& answer, qint64* elapsedMs)
@@ -173,7 +174,8 @@ void TestBadInput::answeredClearly_data()
     de("tiny fraction is level zero", QStringLiteral("0,") + QString(400, u'0') + u'1',
        QStringLiteral("Da gibt es nichts zu rechnen!"), 677);
     de("huge negative", QStringLiteral("-99999999999999999999"),
-       QStringLiteral("Für den Level -1E+20 brauchst du insgesamt 677 Punkte!"), 677);
+       QStringLiteral("Für den Level -100000000000000000000 brauchst du insgesamt 677 Punkte!"),
+       677);
 
     const auto en = [&](const char* name, const char* typed, const char* message) {
         QTest::newRow(name) << "en_US" << true << false << QString::fromUtf8(typed)

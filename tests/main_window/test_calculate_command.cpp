@@ -2,6 +2,7 @@
 #include "runtime/fonts.h"
 #include "support/main_window_driver.h"
 #include "support/modal_responder.h"
+#include "support/total_oracle.h"
 
 #include <QTest>
 
@@ -23,6 +24,19 @@ class TestCalculateCommand : public QObject
     void messages();
     void promptInBothLanguages();
     void messageFollowsTheLanguageAtShowing();
+    void keyWithoutClassKeepsTheEarlierClass();
+    void resetKeepsTheClass();
+    void repeatedCalculationGivesTheSameTotal();
+    void reEnablesTheExtraCharacter();
+
+  private:
+    // Clicks "Berechnen" with one answer for the prompt and returns the messages shown.
+    static QStringList calculate(main_window::MainWindow& w, std::optional<QString> answer)
+    {
+        ModalResponder responder({std::move(answer)});
+        driver::clickButton(w, QStringLiteral("Command3"));
+        return responder.messages();
+    }
 };
 
 void TestCalculateCommand::messages_data()
@@ -58,6 +72,11 @@ void TestCalculateCommand::messages_data()
        "Für den Level 2 brauchst du insgesamt 1960 Punkte!");
     de("fraction", {"Mutation", "Moerder"}, {QStringLiteral("2,5")}, 1,
        "Für den Level 2,5 brauchst du insgesamt 3630 Punkte!");
+    de("tiny fraction, no exponent", {"Mutation", "Moerder"}, {QStringLiteral("0,0000001")}, 1,
+       "Für den Level 0,0000001 brauchst du insgesamt 666 Punkte!");
+    de("huge negative level, no exponent", {"Mutation", "Moerder"},
+       {QStringLiteral("-1000000000000000000000")}, 1,
+       "Für den Level -1000000000000000000000 brauchst du insgesamt 666 Punkte!");
     de("joke package", {"HPP"}, {two}, 1, "Für den Level 2 brauchst du insgesamt 1912 Punkte!");
     de("preset", {"Mandrag"}, {QStringLiteral("1")}, 1,
        "Für den Level 1 brauchst du insgesamt 682 Punkte!");
@@ -78,6 +97,8 @@ void TestCalculateCommand::messages_data()
        "The level is too high!");
     en("English result", {"Laurin", "Erzmagier"}, {QStringLiteral("2.5")}, 1,
        "For the level 2.5 you need 4089 points!");
+    en("English tiny fraction", {"Gnom", "Narr"}, {QStringLiteral("0.0000001")}, 1,
+       "For the level 0.0000001 you need 666 points!");
 }
 
 void TestCalculateCommand::messages()
@@ -139,6 +160,78 @@ void TestCalculateCommand::messageFollowsTheLanguageAtShowing()
     ModalResponder responder;
     driver::clickButton(w, QStringLiteral("Command3"));
     QCOMPARE(responder.messages(), QStringList{QStringLiteral("First choose the profession!")});
+}
+
+// A choice without a class must not lend the class and total of an earlier choice.
+void TestCalculateCommand::keyWithoutClassKeepsTheEarlierClass()
+{
+    main_window::MainWindow w;
+    w.show();
+    driver::clickOption(w, QStringLiteral("Mutation"));
+    driver::clickOption(w, QStringLiteral("Moerder"));
+    QCOMPARE(calculate(w, QStringLiteral("3")),
+             QStringList{QStringLiteral("Für den Level 3 brauchst du insgesamt 3630 Punkte!")});
+    QCOMPARE(w.state().progressionClass, 1);
+
+    driver::clickButton(w, QStringLiteral("Command1"));
+    driver::clickOption(w, QStringLiteral("Wizard"));
+    driver::clickOption(w, QStringLiteral("Gigant"));
+    ModalResponder responder({QStringLiteral("3")});
+    driver::clickButton(w, QStringLiteral("Command3"));
+    QCOMPARE(responder.messages(), QStringList{QStringLiteral("Das kann nicht angehen!")});
+    QCOMPARE(responder.seen().size(), 1); // no prompt
+    QCOMPARE(w.state().combinationKey, 337);
+    QCOMPARE(w.state().progressionClass, 1);
+    QCOMPARE(w.state().total, 0);
+}
+
+// "zurücksetzen" clears the choice and the total; the class stays until the next calculation.
+void TestCalculateCommand::resetKeepsTheClass()
+{
+    main_window::MainWindow w;
+    w.show();
+    driver::clickOption(w, QStringLiteral("Mensch"));
+    driver::clickOption(w, QStringLiteral("Abenteurer"));
+    calculate(w, QStringLiteral("2"));
+    QCOMPARE(w.state().progressionClass, 6);
+    QCOMPARE(w.state().total, oracle::total(6, 2));
+
+    driver::clickButton(w, QStringLiteral("Command1"));
+    QCOMPARE(w.state().raceCode, 0);
+    QCOMPARE(w.state().professionCode, 0);
+    QCOMPARE(w.state().personIndex, 0);
+    QCOMPARE(w.state().total, 0);
+    QCOMPARE(w.state().progressionClass, 6);
+}
+
+void TestCalculateCommand::repeatedCalculationGivesTheSameTotal()
+{
+    main_window::MainWindow w;
+    w.show();
+    driver::clickOption(w, QStringLiteral("Gnom"));
+    driver::clickOption(w, QStringLiteral("Wizard"));
+    const QString expected = QStringLiteral("Für den Level 10 brauchst du insgesamt %1 Punkte!")
+                                 .arg(oracle::total(12, 10));
+    for (int run = 0; run < 3; ++run) {
+        QCOMPARE(calculate(w, QStringLiteral("10")), QStringList{expected});
+        QCOMPARE(w.state().total, oracle::total(12, 10));
+    }
+}
+
+// A race click disables every extra character; "Berechnen" brings the chosen one back, so it can
+// be seen as chosen, even when the calculation then stops.
+void TestCalculateCommand::reEnablesTheExtraCharacter()
+{
+    main_window::MainWindow w;
+    w.show();
+    driver::clickOption(w, QStringLiteral("Chamina"));
+    driver::clickOption(w, QStringLiteral("Mensch"));
+    QVERIFY(!driver::option(w, QStringLiteral("Chamina"))->isEnabled());
+    QCOMPARE(calculate(w, std::nullopt),
+             QStringList{QStringLiteral("Es wurde nichts eingegeben oder Abbrechen angeklickt.")});
+    QVERIFY(driver::option(w, QStringLiteral("Chamina"))->isEnabled());
+    QVERIFY(driver::option(w, QStringLiteral("Chamina"))->isChecked());
+    QVERIFY(!driver::option(w, QStringLiteral("Marvin"))->isEnabled());
 }
 
 QTEST_MAIN(TestCalculateCommand)

@@ -66,7 +66,7 @@ void TestDesktopUse::keyboardOnlyCalculation()
     QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // Winwood
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(w.state().intPerson, 1);
+    QCOMPARE(w.state().personIndex, 1);
     driver::button(w, QStringLiteral("Command3"))->setFocus();
 
     // The dialogs are answered by keys alone; checks come after they are closed, so a failed

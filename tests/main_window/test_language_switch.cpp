@@ -152,7 +152,7 @@ void TestLanguageSwitch::switchedCaptions()
     QCOMPARE(captionOf(w, control), expected(german));
     for (int i = 0; i < 2; ++i) {
         driver::run(w, u"english"_qs);
-        QCOMPARE(Module1::intSprache, 1);
+        QCOMPARE(w.language(), text::Language::English);
         if (english.isNull()) {
             const QString own = captionOf(w, control);
             QVERIFY(!own.isEmpty() && own != german);
@@ -163,7 +163,7 @@ void TestLanguageSwitch::switchedCaptions()
     }
     for (int i = 0; i < 2; ++i) {
         driver::run(w, u"deutsch"_qs);
-        QCOMPARE(Module1::intSprache, 0);
+        QCOMPARE(w.language(), text::Language::German);
         QCOMPARE(captionOf(w, control), expected(german));
     }
 }
@@ -289,14 +289,14 @@ void TestLanguageSwitch::switchKeepsChoiceAndCodes()
     QCOMPARE(driver::label1(w), u"choose from top to bottom"_qs);
     QCOMPARE(driver::chosen(w), chosen);
     QCOMPARE(driver::enabled(w), enabled);
-    QCOMPARE(w.state().intPerson, 9);
-    QCOMPARE(w.state().intRasse, 0);
-    QCOMPARE(w.state().intProfession, 2);
+    QCOMPARE(w.state().personIndex, 9);
+    QCOMPARE(w.state().raceCode, 0);
+    QCOMPARE(w.state().professionCode, 2);
 
     driver::run(w, u"Pheyd"_qs);
     QCOMPARE(driver::label1(w), u"choose from top to bottom"_qs);
-    QCOMPARE(w.state().intRasse, 440);
-    QCOMPARE(w.state().intProfession, 2);
+    QCOMPARE(w.state().raceCode, 440);
+    QCOMPARE(w.state().professionCode, 2);
 }
 
 void TestLanguageSwitch::messagesFollowTheLanguage_data()
@@ -379,9 +379,9 @@ void TestLanguageSwitch::switchLeavesTheHiddenInfoWindowAlone()
 void TestLanguageSwitch::everyStartIsGerman()
 {
     driver::run(*m_window, u"english"_qs);
-    QCOMPARE(Module1::intSprache, 1);
+    QCOMPARE(m_window->language(), text::Language::English);
     MainWindow second;
-    QCOMPARE(Module1::intSprache, 0);
+    QCOMPARE(second.language(), text::Language::German);
     QCOMPARE(captionOf(second, u"Command1"_qs), u"zurücksetzen"_qs);
     QCOMPARE(driver::label1(second), u"Wähle der Reihe nach aus!"_qs);
 }

@@ -44,7 +44,7 @@ void TestMainLayout::window()
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!w.windowIcon().isNull());
     QCOMPARE(w.frameGeometry().center(), w.screen()->availableGeometry().center());
-    QCOMPARE(Module1::intSprache, 0);
+    QCOMPARE(w.language(), text::Language::German);
 }
 
 void TestMainLayout::controlsAndMenus()
@@ -201,19 +201,19 @@ void TestMainLayout::resetRestoresEverything()
         ModalResponder responder({QStringLiteral("2")});
         driver::clickButton(w, QStringLiteral("Command3"));
     }
-    QCOMPARE(w.state().intKlasse, 17);
-    QVERIFY(w.state().lngGesamt != 0);
+    QCOMPARE(w.state().progressionClass, 17);
+    QVERIFY(w.state().total != 0);
 
     driver::clickButton(w, QStringLiteral("Command1"));
     for (QRadioButton* o : w.findChildren<QRadioButton*>()) {
         QVERIFY2(o->isEnabled(), qPrintable(o->objectName()));
         QVERIFY2(!o->isChecked(), qPrintable(o->objectName()));
     }
-    QCOMPARE(w.state().intRasse, 0);
-    QCOMPARE(w.state().intProfession, 0);
-    QCOMPARE(w.state().intPerson, 0);
-    QCOMPARE(w.state().lngGesamt, 0);
-    QCOMPARE(w.state().intKlasse, 17);
+    QCOMPARE(w.state().raceCode, 0);
+    QCOMPARE(w.state().professionCode, 0);
+    QCOMPARE(w.state().personIndex, 0);
+    QCOMPARE(w.state().total, 0);
+    QCOMPARE(w.state().progressionClass, 17);
     QCOMPARE(driver::label1(w), QStringLiteral("Wähle der Reihe nach aus!"));
 }
 

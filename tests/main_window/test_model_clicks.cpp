@@ -1,6 +1,7 @@
 #include "main_window/main_window.h"
 #include "runtime/fonts.h"
 #include "support/modal_responder.h"
+#include "support/total_oracle.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -19,7 +20,8 @@
 // every step the two must agree on every option, the prompt label, the codes and what was shown.
 //
 // TYRVANE_MODEL_SEED sets the first sequence's seed (sequence i uses seed + i) and
-// TYRVANE_MODEL_SEQUENCES their number; a failure prints the seed that repeats it alone.
+// TYRVANE_MODEL_SEQUENCES their number (400 by default, a few seconds; CI runs 2,000); a failure
+// prints the seed that repeats it alone.
 
 namespace
 {
@@ -165,11 +167,11 @@ class Model
   public:
     std::array<bool, kOptions> chosen{};
     std::array<bool, kOptions> enabled;
-    qint16 intRasse = 0;
-    qint16 intProfession = 0;
-    qint16 intPerson = 0;
-    qint16 intKlasse = 0;
-    qint64 lngGesamt = 0;
+    qint16 raceCode = 0;
+    qint16 professionCode = 0;
+    qint16 personIndex = 0;
+    qint16 progressionClass = 0;
+    qint64 total = 0;
     QString label1 = QString::fromUtf8(kGeneralPrompt.de);
 
     Model() { enabled.fill(true); }
@@ -184,8 +186,8 @@ class Model
     {
         enabled.fill(true);
         chosen.fill(false);
-        intRasse = intProfession = intPerson = 0;
-        lngGesamt = 0;
+        raceCode = professionCode = personIndex = 0;
+        total = 0;
         label1 = pick(kResetPrompt);
     }
 
@@ -197,16 +199,16 @@ class Model
 
     QList<Shown> calculate(const Level& level, QChar point)
     {
-        if (intPerson >= 1 && intPerson <= kPersons)
-            enabled[intPerson - 1] = true;
-        if (intRasse == 0 && intProfession != 33)
+        if (personIndex >= 1 && personIndex <= kPersons)
+            enabled[personIndex - 1] = true;
+        if (raceCode == 0 && professionCode != 33)
             return {message(kNoRace)};
-        if (intProfession == 0)
+        if (professionCode == 0)
             return {message(kNoProfession)};
-        const int cls = classOf(intRasse, intProfession);
+        const int cls = classOf(raceCode, professionCode);
         if (cls == 0)
             return {message(kNoClass)};
-        intKlasse = qint16(cls);
+        progressionClass = qint16(cls);
         QList<Shown> shown{{true, pick(kLevelPrompt)}};
         if (!level.typed || level.typed->isEmpty())
             return shown << message(kNoInput);
@@ -215,14 +217,11 @@ class Model
         const qint64 bound = roundHalfEvenHundredths(level.hundredths - 100);
         if (bound > 32767)
             return shown << message(kTooHigh);
-        const qint64 w = 665 + cls;
-        const qint64 s = 6 * cls + 6;
-        const qint64 l = bound >= 1 ? bound + 1 : 1;
-        lngGesamt = l * w + 264 * l * (l - 1) + s * (l - 1) * l * (l + 1) / 6;
+        total = oracle::total(cls, bound >= 1 ? bound + 1 : 1);
         if (level.hundredths == 0)
             return shown << message(kNothing);
         return shown << Shown{false, pick(kResult[0]) + decimalText(level.hundredths, point) +
-                                         pick(kResult[1]) + QString::number(lngGesamt) +
+                                         pick(kResult[1]) + QString::number(total) +
                                          pick(kResult[2])};
     }
 
@@ -281,15 +280,15 @@ class Model
         disableUnless(kFirstRace, kRaces, [&](int i) { return i == r; });
         disableUnless(kFirstProfession, kProfessions,
                       [&](int i) { return i < 32 && allows(r, i + 1); });
-        if (intPerson == 0)
+        if (personIndex == 0)
             label1 = pick(kProfessionPrompt);
-        intRasse = qint16(40 * (r + 1));
+        raceCode = qint16(40 * (r + 1));
     }
 
     void profession(int code)
     {
         disableUnless(kFirstProfession, kProfessions, [&](int i) { return i == code - 1; });
-        intProfession = qint16(code);
+        professionCode = qint16(code);
     }
 
     void person(int p)
@@ -306,17 +305,17 @@ class Model
         choose(kFirstProfession + preset.professionCode - 1);
         if (preset.race < 0)
             label1 = pick(kRacePrompt);
-        intPerson = qint16(p + 1);
+        personIndex = qint16(p + 1);
         if (preset.race >= 0)
-            intRasse = qint16(40 * (preset.race + 1));
-        intProfession = qint16(preset.professionCode);
+            raceCode = qint16(40 * (preset.race + 1));
+        professionCode = qint16(preset.professionCode);
     }
 
     void joke()
     {
         disableUnless(0, kJoke, [](int) { return false; });
         label1 = pick(kJokePrompt);
-        intProfession = 33;
+        professionCode = 33;
     }
 
     bool m_english = false;
@@ -401,7 +400,7 @@ void TestModelClicks::windowFollowsTheModel()
                                   : 20240613;
     const int sequences = qEnvironmentVariableIsSet("TYRVANE_MODEL_SEQUENCES")
                               ? qEnvironmentVariableIntValue("TYRVANE_MODEL_SEQUENCES")
-                              : 2000;
+                              : 400;
     qint64 steps = 0;
     QElapsedTimer clock;
     clock.start();
@@ -491,13 +490,13 @@ void TestModelClicks::windowFollowsTheModel()
             if (label1->text() != model.label1)
                 differences << QStringLiteral("Label1 \"%1\", model \"%2\"")
                                    .arg(label1->text(), model.label1);
-            const calc::StateRecord& state = window.state();
+            const main_window::StateRecord& state = window.state();
             const std::pair<const char*, std::pair<qint64, qint64>> codes[] = {
-                {"intRasse", {state.intRasse, model.intRasse}},
-                {"intProfession", {state.intProfession, model.intProfession}},
-                {"intPerson", {state.intPerson, model.intPerson}},
-                {"intKlasse", {state.intKlasse, model.intKlasse}},
-                {"lngGesamt", {state.lngGesamt, model.lngGesamt}},
+                {"raceCode", {state.raceCode, model.raceCode}},
+                {"professionCode", {state.professionCode, model.professionCode}},
+                {"personIndex", {state.personIndex, model.personIndex}},
+                {"progressionClass", {state.progressionClass, model.progressionClass}},
+                {"total", {state.total, model.total}},
             };
             for (const auto& [name, values] : codes) {
                 if (values.first != values.second)

@@ -1,5 +1,4 @@
 #include "calc/class_table.h"
-#include "main_window/allowed_professions.h"
 #include "main_window/main_window.h"
 #include "runtime/option_button.h"
 #include "support/main_window_driver.h"
@@ -132,9 +131,9 @@ void TestOptionRules::raceClick()
     QCOMPARE(driver::chosen(w), QStringList{QString::fromUtf8(r.name)});
     QCOMPARE(driver::label1(w),
              english ? u"Choose the profession!"_qs : u"Wähle die Profession aus!"_qs);
-    QCOMPARE(w.state().intRasse, r.code);
-    QCOMPARE(w.state().intProfession, 0);
-    QCOMPARE(w.state().intPerson, 0);
+    QCOMPARE(w.state().raceCode, r.code);
+    QCOMPARE(w.state().professionCode, 0);
+    QCOMPARE(w.state().personIndex, 0);
 }
 
 void TestOptionRules::professionClick_data()
@@ -155,9 +154,9 @@ void TestOptionRules::professionClick()
     QCOMPARE(driver::enabled(w), expand(u"@persons @races "_qs + name));
     QCOMPARE(driver::chosen(w), QStringList{name});
     QCOMPARE(driver::label1(w), u"Wähle der Reihe nach aus!"_qs);
-    QCOMPARE(w.state().intProfession, profession + 1);
-    QCOMPARE(w.state().intRasse, 0);
-    QCOMPARE(w.state().intPerson, 0);
+    QCOMPARE(w.state().professionCode, profession + 1);
+    QCOMPARE(w.state().raceCode, 0);
+    QCOMPARE(w.state().personIndex, 0);
 }
 
 void TestOptionRules::sequences_data()
@@ -256,26 +255,21 @@ void TestOptionRules::sequences()
     QCOMPARE(driver::chosen(w), expand(chosenOptions));
     QCOMPARE(driver::enabled(w), expand(enabledOptions));
     QCOMPARE(driver::label1(w), label);
-    QCOMPARE(w.state().intPerson, person);
-    QCOMPARE(w.state().intRasse, race);
-    QCOMPARE(w.state().intProfession, profession);
+    QCOMPARE(w.state().personIndex, person);
+    QCOMPARE(w.state().raceCode, race);
+    QCOMPARE(w.state().professionCode, profession);
     QCOMPARE(responder.messages(), messages);
 }
 
-// The professions a race option leaves enabled are exactly those that form a key with a class.
+// The keys with a class give each race its known number of professions, and the joke package
+// none; raceClick shows that a race option leaves exactly those enabled.
 void TestOptionRules::allowedPairsAreTheKeysWithAClass()
 {
     int pairs = 0;
     for (int race = 0; race < 11; ++race) {
         int allowed = 0;
-        for (int p = 0; p < 32; ++p) {
-            const bool hasClass = calc::classOfKey(kRaces[race].code + p + 1).has_value();
-            QVERIFY2(main_window::raceAllows(race, p) == hasClass,
-                     qPrintable(QStringLiteral("%1 with %2")
-                                    .arg(QString::fromUtf8(kRaces[race].name),
-                                         QString::fromUtf8(kProfessions[p]))));
-            allowed += hasClass;
-        }
+        for (int p = 0; p < 32; ++p)
+            allowed += calc::classOfKey(kRaces[race].code + p + 1).has_value();
         QCOMPARE(allowed, kRaces[race].allowedProfessions);
         QVERIFY(!calc::classOfKey(kRaces[race].code + 33));
         pairs += allowed;

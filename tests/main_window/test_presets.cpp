@@ -193,9 +193,9 @@ void TestPresets::sequences()
     QCOMPARE(driver::chosen(w), driver::sortedWords(chosenOptions));
     QCOMPARE(driver::enabled(w), driver::sortedWords(enabledOptions));
     QCOMPARE(driver::label1(w), label);
-    QCOMPARE(w.state().intPerson, person);
-    QCOMPARE(w.state().intRasse, race);
-    QCOMPARE(w.state().intProfession, profession);
+    QCOMPARE(w.state().personIndex, person);
+    QCOMPARE(w.state().raceCode, race);
+    QCOMPARE(w.state().professionCode, profession);
     QCOMPARE(responder.messages(), messages);
 }
 
@@ -259,8 +259,8 @@ void TestPresets::presetKeysHaveAClass()
     QCOMPARE(responder.messages(),
              QStringList{u"Für den Level 2 brauchst du insgesamt %1 Punkte!"_qs.arg(
                  levelTwoTotal(progressionClass))});
-    QCOMPARE(w.state().intSumme, key);
-    QCOMPARE(w.state().intKlasse, progressionClass);
+    QCOMPARE(w.state().combinationKey, key);
+    QCOMPARE(w.state().progressionClass, progressionClass);
 }
 
 QTEST_MAIN(TestPresets)

@@ -1,0 +1,53 @@
+#include "calc/class_table.h"
+#include "calc/level.h"
+#include "calc/total.h"
+#include "main_window/main_window.h"
+#include "text/messages.h"
+#include "text/result_message.h"
+
+// The click of "Berechnen": check the choice, ask for the level, report the total.
+namespace main_window
+{
+
+void MainWindow::calculate()
+{
+    // The chosen extra character's option comes back to life, so it can be seen as chosen.
+    if (m_state.personIndex >= 1 && std::size_t(m_state.personIndex) <= m_controls.persons.size())
+        m_controls.persons[std::size_t(m_state.personIndex - 1)]->setEnabled(true);
+
+    m_state.combinationKey = qint16(m_state.raceCode + m_state.professionCode);
+    if (m_state.raceCode == 0 && m_state.professionCode != calc::kJokePackage)
+        return showMessage(text::kNoRace);
+    if (m_state.professionCode == 0)
+        return showMessage(text::kNoProfession);
+    // A combination without a class has no total; going on with an older class would report a
+    // number that belongs to another choice.
+    const std::optional<int> progressionClass = calc::classOfKey(m_state.combinationKey);
+    if (!progressionClass)
+        return showMessage(text::kNoClass);
+    m_state.progressionClass = qint16(*progressionClass);
+
+    const QString typed = promptForText(text::kLevelPrompt);
+    // Numbers are read and shown in the notation of the system's locale.
+    const QLocale locale;
+    const calc::LevelReading reading = calc::readLevel(typed, locale);
+    if (const auto* refusal = std::get_if<calc::LevelRefusal>(&reading)) {
+        return showMessage(*refusal == calc::LevelRefusal::NothingTyped ? text::kNoInput
+                                                                        : text::kInvalidNumber);
+    }
+    const double level = std::get<double>(reading);
+
+    const calc::Total total = calc::totalFor(*calc::parametersOfClass(*progressionClass), level);
+    switch (total.outcome) {
+    case calc::Total::Outcome::TooHigh:
+        return showMessage(text::kLevelTooHigh);
+    case calc::Total::Outcome::NothingToCount:
+        m_state.total = total.points;
+        return showMessage(text::kNothingToCount);
+    case calc::Total::Outcome::Points:
+        m_state.total = total.points;
+        return showMessage(text::resultMessage(level, total.points, m_language, locale));
+    }
+}
+
+} // namespace main_window

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "text/bitext.h"
+
+#include <QLocale>
+#include <QString>
+
+namespace text
+{
+
+// A level as the result message shows it: positional digits, at most 15 significant ones, the
+// locale's decimal separator and minus sign, no exponent and no grouping: the notation the level
+// prompt takes.
+QString levelText(double level, const QLocale& locale);
+
+// "Für den Level 2 brauchst du insgesamt 1960 Punkte!" and its English twin.
+QString resultMessage(double level, qint64 points, Language language, const QLocale& locale);
+
+} // namespace text
