@@ -17,7 +17,7 @@ struct OptionCode {
 };
 
 // In the order of the frame "Rassen", from the top.
-inline constexpr std::array<OptionCode, 11> kRaces{{
+inline constexpr auto kRaces = std::to_array<OptionCode>({
     {"Mutation", 40},
     {"Gnom", 80},
     {"Zarak", 120},
@@ -29,10 +29,10 @@ inline constexpr std::array<OptionCode, 11> kRaces{{
     {"Errin", 360},
     {"Laurin", 400},
     {"Pheyd", 440},
-}};
+});
 
 // In the order of the frame "Profession", column by column; the joke package comes last.
-inline constexpr std::array<OptionCode, 33> kProfessions{{
+inline constexpr auto kProfessions = std::to_array<OptionCode>({
     {"Alchemist", 1}, {"Banshee", 2},    {"Conjurer", 3},    {"Druide", 4},    {"Enchanter", 5},
     {"Erzmagier", 6}, {"Fee", 7},        {"Hexe", 8},        {"Kleriker", 9},  {"Magician", 10},
     {"Moench", 11},   {"Nymphe", 12},    {"Priester", 13},   {"Sorcerer", 14}, {"Walkuere", 15},
@@ -40,7 +40,7 @@ inline constexpr std::array<OptionCode, 33> kProfessions{{
     {"Dieb", 21},     {"Gladiator", 22}, {"Jaeger", 23},     {"Kaempfer", 24}, {"Krieger", 25},
     {"Moerder", 26},  {"Narr", 27},      {"Ninja", 28},      {"Paladin", 29},  {"Ritter", 30},
     {"Schuetze", 31}, {"Soeldner", 32},  {"HPP", 33},
-}};
+});
 
 inline constexpr qint16 kJokePackage = 33;
 

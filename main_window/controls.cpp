@@ -24,12 +24,12 @@ struct NamedButton {
     QPushButton* MainControls::*member;
 };
 
-constexpr std::array<NamedButton, 4> kCommands{{
+constexpr auto kCommands = std::to_array<NamedButton>({
     {"Command1", &MainControls::resetButton},
     {"Command2", &MainControls::endButton},
     {"Command3", &MainControls::calculateButton},
     {"Command4", &MainControls::helpButton},
-}};
+});
 
 constexpr auto kPerson = &Preset::person;
 constexpr auto kOption = &calc::OptionCode::option;

@@ -25,7 +25,7 @@ using K = ControlKind;
 using F = FontKind;
 
 // Frames come before the options they hold.
-inline constexpr std::array<ControlSpec, 64> kLayout{{
+inline constexpr auto kLayout = std::to_array<ControlSpec>({
     {"Frame1", nullptr, K::Frame, 120, 120, 1575, 2895, F::Default},
     {"Frame2", nullptr, K::Frame, 120, 3600, 1575, 3015, F::Default},
     {"Frame3", nullptr, K::Frame, 1920, 4080, 5415, 2535, F::Default},
@@ -93,10 +93,10 @@ inline constexpr std::array<ControlSpec, 64> kLayout{{
     {"Schuetze", "Frame3", K::Option, 3960, 1200, 1095, 255, F::SansSerif975},
     {"Soeldner", "Frame3", K::Option, 3960, 1440, 1095, 255, F::SansSerif975},
     {"HPP", "Frame3", K::Option, 3960, 2160, 1335, 255, F::Default},
-}};
+});
 
 // The order in which Tab walks the controls; frames and labels take no focus.
-inline constexpr std::array<const char*, 58> kFocusOrder{
+inline constexpr auto kFocusOrder = std::to_array<const char*>({
     "Command1", "Winwood",    "Marina",     "Toronar",   "Mandrag",   "Bergarac", "Morganna",
     "Marvin",   "Chamina",    "Mutation",   "Gnom",      "Zarak",     "BesZarak", "Mensch",
     "TerMoron", "Moron",      "Gigant",     "Errin",     "Laurin",    "Pheyd",    "Alchemist",
@@ -106,6 +106,6 @@ inline constexpr std::array<const char*, 58> kFocusOrder{
     "Jaeger",   "Kaempfer",   "Krieger",    "Moerder",   "Narr",      "Ninja",    "Paladin",
     "Ritter",   "Schuetze",   "Soeldner",   "HPP",       "Command2",  "Command3", "Gianna",
     "Command4", "Vanderlark",
-};
+});
 
 } // namespace main_window

@@ -14,7 +14,7 @@ struct Preset {
 };
 
 // In the order of the frame "Personen"; an extra character's index is its place plus one.
-inline constexpr std::array<Preset, 10> kPresets{{
+inline constexpr auto kPresets = std::to_array<Preset>({
     {"Winwood", "Mensch", "Abenteurer"},
     {"Marina", "Pheyd", "Nymphe"},
     {"Toronar", "Moron", "Warlock"},
@@ -25,6 +25,6 @@ inline constexpr std::array<Preset, 10> kPresets{{
     {"Gianna", nullptr, "Conjurer"},
     {"Chamina", nullptr, "Banshee"},
     {"Vanderlark", nullptr, "Sorcerer"},
-}};
+});
 
 } // namespace main_window

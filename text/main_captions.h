@@ -19,7 +19,7 @@ struct Caption {
 
 // The captions that the language menus rewrite, in the order in which they write them. The
 // German column is also the design caption.
-inline constexpr std::array<Caption, 34> kSwitchedCaptions{{
+inline constexpr auto kSwitchedCaptions = std::to_array<Caption>({
     {"Command1", {"zurücksetzen", "Refresh"}},
     {"Command2", {"Beenden", "End"}},
     {"Command3", {"Berechnen", "Calculate"}},
@@ -55,26 +55,26 @@ inline constexpr std::array<Caption, 34> kSwitchedCaptions{{
     {"Ritter", {"Ritter", "Knight"}},
     {"Schuetze", {"Schütze", "Archer"}},
     {"Soeldner", {"Söldner", "Soldier"}},
-}};
+});
 
 // Captions that stay the same in both languages; options not listed here are captioned with
 // their object name.
-inline constexpr std::array<Caption, 3> kFixedCaptions{{
+inline constexpr auto kFixedCaptions = std::to_array<Caption>({
     {"BesZarak", {"Bes Zarak"}},
     {"TerMoron", {"Ter Moron"}},
     {"HPP", {"HPP-Packung"}},
-}};
+});
 
-inline constexpr std::array<Caption, 3> kTooltips{{
+inline constexpr auto kTooltips = std::to_array<Caption>({
     {"Command1", {"Auswahl wird gelöscht"}},
     {"Label6", {"Im Forum kann man was von Tyrvane 2 erfahren."}},
     {"Vanderlark", {"Er wird mit Sorcerer berechnet!"}},
-}};
+});
 
 // Names that assistive technology reads for controls that show no text of their own.
-inline constexpr std::array<Caption, 1> kAccessibleNames{{
+inline constexpr auto kAccessibleNames = std::to_array<Caption>({
     {"Image1", {"Titelbild: TYRVANE - Dedizavavoru", "Title picture: TYRVANE - Dedizavavoru"}},
-}};
+});
 
 // The row of a control in one of the tables above, or nullptr.
 template <std::size_t N>
