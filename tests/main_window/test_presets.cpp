@@ -1,6 +1,7 @@
 #include "main_window/main_window.h"
 #include "support/main_window_driver.h"
 #include "support/modal_responder.h"
+#include "support/total_oracle.h"
 
 #include <QTest>
 
@@ -63,15 +64,6 @@ constexpr OneClick kOneClick[11] = {
      "Choose the race!", 10, 0, 14},
     {"HPP", "HPP", "HPP", "Dies ist ein Joke-Charakter!", "This is the joke-character!", 0, 0, 33},
 };
-
-// The total of level 2 for a class: its start value, plus the start value raised by the first
-// increment.
-qint64 levelTwoTotal(int progressionClass)
-{
-    const qint64 start = 665 + progressionClass;
-    const qint64 step = 6 * progressionClass + 6;
-    return start + (start + 528 + step);
-}
 
 } // namespace
 
@@ -258,7 +250,7 @@ void TestPresets::presetKeysHaveAClass()
 
     QCOMPARE(responder.messages(),
              QStringList{u"Für den Level 2 brauchst du insgesamt %1 Punkte!"_qs.arg(
-                 levelTwoTotal(progressionClass))});
+                 oracle::total(progressionClass, 2))});
     QCOMPARE(w.state().combinationKey, key);
     QCOMPARE(w.state().progressionClass, progressionClass);
 }
