@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace runtime
 {
 
@@ -34,8 +36,12 @@ void centreOnScreen(QWidget* window)
     const QScreen* screen = window->screen();
     if (!screen)
         return;
+    const QRect available = screen->availableGeometry();
     QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
+    frame.moveCenter(available.center());
+    // A window larger than the screen keeps its title bar and menu bar on it.
+    frame.moveTopLeft(
+        {std::max(frame.left(), available.left()), std::max(frame.top(), available.top())});
     window->move(frame.topLeft());
 }
 

@@ -53,7 +53,8 @@ template <class Form> class FormSlot
     std::unique_ptr<Form> m_form;
 };
 
-// Puts a top-level window in the middle of the screen it is on.
+// Puts a top-level window in the middle of the available area of the screen it is on; one larger
+// than that area starts at its top left.
 void centreOnScreen(QWidget* window);
 
 } // namespace runtime
