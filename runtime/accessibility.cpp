@@ -32,10 +32,11 @@ class AccessibleOption : public QAccessibleWidget
 
     QString text(QAccessible::Text kind) const override
     {
-        QString text = QAccessibleWidget::text(kind);
-        if (kind == QAccessible::Name && text.isEmpty())
-            text = withoutMnemonic(option()->text());
-        return text;
+        // The generic name of a widget in a frame is the frame's title; an option's is its own
+        // caption.
+        if (kind == QAccessible::Name && option()->accessibleName().isEmpty())
+            return withoutMnemonic(option()->text());
+        return QAccessibleWidget::text(kind);
     }
 
     QAccessible::State state() const override
