@@ -28,6 +28,8 @@ MainWindow::MainWindow(QWidget* parent)
     Module1::intSprache = 0;
     setObjectName(QStringLiteral("frmTyrvaneLevel"));
     setWindowTitle(QString::fromUtf8(text::kMainTitle));
+    // The name docks and task bars show for the window.
+    setWindowIconText(QString::fromUtf8(text::kAppTitle));
     setWindowIcon(applicationIcon());
     setFont(runtime::defaultFormFont());
 
