@@ -2,6 +2,7 @@
 #include "runtime/fonts.h"
 #include "support/main_window_driver.h"
 #include "support/modal_responder.h"
+#include "support/platform.h"
 #include "text/bitext.h"
 
 #include <QAction>
@@ -43,7 +44,8 @@ void TestMainLayout::window()
     QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!w.windowIcon().isNull());
-    QCOMPARE(w.frameGeometry().center(), w.screen()->availableGeometry().center());
+    if (placementIsKnown())
+        QCOMPARE(w.frameGeometry().center(), w.screen()->availableGeometry().center());
     QCOMPARE(Module1::intSprache, 0);
 }
 

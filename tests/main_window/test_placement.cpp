@@ -2,6 +2,7 @@
 #include "runtime/fonts.h"
 #include "support/main_window_driver.h"
 #include "support/modal_responder.h"
+#include "support/platform.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -16,7 +17,7 @@ class TestPlacement : public QObject
     void initTestCase()
     {
         runtime::prepareApplication();
-        if (QGuiApplication::platformName() == u"wayland")
+        if (!placementIsKnown())
             QSKIP("Wayland gives clients no say over where their windows are placed");
     }
 
