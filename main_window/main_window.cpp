@@ -115,13 +115,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
     QCoreApplication::quit();
 }
 
-void MainWindow::showEvent(QShowEvent* event)
+void MainWindow::setVisible(bool visible)
 {
-    if (!m_centred) {
+    if (visible && !m_centred) {
         runtime::centreOnScreen(this);
         m_centred = true;
     }
-    QMainWindow::showEvent(event);
+    QMainWindow::setVisible(visible);
 }
 
 void MainWindow::switchLanguage(qint16 language)

@@ -22,9 +22,11 @@ class MainWindow : public QMainWindow, private calc::CalculationHost
     const calc::StateRecord& state() const { return m_state; }
     info_window::InfoWindow* loadedInfoWindow() const { return m_infoWindow.loaded(); }
 
+    // Centres the window before it is first shown.
+    void setVisible(bool visible) override;
+
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     void createMenus();

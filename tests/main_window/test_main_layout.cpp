@@ -44,8 +44,11 @@ void TestMainLayout::window()
     QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!w.windowIcon().isNull());
+    // Centred before the frame is known: the frame's top left is where the client area's would
+    // be.
+    const QPoint middle = w.frameGeometry().topLeft() + QPoint(w.width() / 2, w.height() / 2);
     if (placementIsKnown())
-        QCOMPARE(w.frameGeometry().center(), w.screen()->availableGeometry().center());
+        QVERIFY((middle - w.screen()->availableGeometry().center()).manhattanLength() <= 1);
     QCOMPARE(Module1::intSprache, 0);
 }
 
