@@ -38,8 +38,8 @@ Run run(const QStringList& arguments, const QProcessEnvironment& env)
     result.exitCode = process.exitCode();
     result.status = process.exitStatus();
     result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    result.errLines = QString::fromLocal8Bit(process.readAllStandardError())
-                          .split(u'\n', Qt::SkipEmptyParts);
+    result.errLines =
+        QString::fromLocal8Bit(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
     return result;
 }
 
@@ -70,9 +70,8 @@ class TestCommandLine : public QObject
             << none << 0 << QStringLiteral("tyrvane 1.05\n") << none;
         row("unknown option") << QStringList{QStringLiteral("--bogus")} << none << 2 << none
                               << QStringLiteral("tyrvane: Unknown option 'bogus'.");
-        row("unknown single-dash option")
-            << QStringList{QStringLiteral("-x")} << none << 2 << none
-            << QStringLiteral("tyrvane: Unknown option 'x'.");
+        row("unknown single-dash option") << QStringList{QStringLiteral("-x")} << none << 2 << none
+                                          << QStringLiteral("tyrvane: Unknown option 'x'.");
         row("argument") << QStringList{QStringLiteral("file.txt")} << none << 2 << none
                         << QStringLiteral("tyrvane: unexpected argument 'file.txt'");
         row("no display") << QStringList{} << none << 1 << none
