@@ -41,11 +41,12 @@ bool platformChosen(const QCommandLineParser& parser)
     return parser.isSet(QStringLiteral("platform")) || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
 }
 
-// Without a platform chosen by the user the toolkit connects to the X server in DISPLAY, or to
-// the Wayland compositor in WAYLAND_DISPLAY on a Wayland session; with neither it aborts.
-bool displayNamed()
+// Without a platform chosen by the user the toolkit connects to the X server in DISPLAY (or
+// -display), or to the Wayland compositor in WAYLAND_DISPLAY on a Wayland session; with none of
+// them it aborts.
+bool displayNamed(const QCommandLineParser& parser)
 {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+    return parser.isSet(QStringLiteral("display")) || !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
@@ -119,7 +120,7 @@ std::optional<int> handleCommandLine(int argc, char* argv[])
                   .arg(QStringLiteral(TYRVANE_PROGRAM), parser.positionalArguments().first()));
         return 2;
     }
-    if (!platformChosen(parser) && !displayNamed()) {
+    if (!platformChosen(parser) && !displayNamed(parser)) {
         print(stderr, QStringLiteral("%1: cannot open a display: neither DISPLAY nor "
                                      "WAYLAND_DISPLAY is set\n")
                           .arg(QStringLiteral(TYRVANE_PROGRAM)));

@@ -77,6 +77,10 @@ class TestCommandLine : public QObject
         row("no display") << QStringList{} << none << 1 << none
                           << QStringLiteral("tyrvane: cannot open a display: neither DISPLAY "
                                             "nor WAYLAND_DISPLAY is set");
+        row("-display that cannot be reached")
+            << QStringList{QStringLiteral("-display"), QStringLiteral(":9876")} << none << 1 << none
+            << QStringLiteral("tyrvane: cannot open a display: the window system could not be "
+                              "reached or its platform plugin did not start");
         row("display that cannot be reached")
             << QStringList{} << QStringLiteral(":9876") << 1 << none
             << QStringLiteral("tyrvane: cannot open a display: the window system could not be "
@@ -102,8 +106,9 @@ class TestCommandLine : public QObject
             QVERIFY(!result.errLines.isEmpty());
             QCOMPARE(result.errLines.last(), err);
         }
-        // Without a display named, the message is the only line.
-        if (exitCode != 0 && display.isEmpty())
+        // The program's own refusals are the only line; the toolkit may have warned before it
+        // failed to reach a display.
+        if (exitCode != 0 && !err.contains(u"could not be reached"))
             QCOMPARE(result.errLines.size(), 1);
     }
 
