@@ -8,14 +8,13 @@ cd "$(dirname "$0")/.."
 binary=$(realpath "${1:-build-tests/app/tyrvane}")
 bash scripts/install-deps.sh xvfb openbox xdotool x11-utils
 
-display=:${DESKTOP_CHECK_DISPLAY:-92}
+number=$(mktemp)
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
 }
-trap cleanup EXIT
-export DISPLAY=$display
+trap 'cleanup; rm -f "$number"' EXIT
 failures=0
 fail() {
     echo "FAILED: $*"
@@ -25,9 +24,12 @@ fail() {
 start_desktop() { # WIDTHxHEIGHT
     cleanup
     pids=()
-    Xvfb "$display" -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
+    # The X server picks a free display number and writes it out.
+    : >"$number"
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$number" >/dev/null 2>&1 &
     pids+=($!)
-    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+    for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.1; done
+    export DISPLAY=:$(cat "$number")
     openbox >/dev/null 2>&1 &
     pids+=($!)
     sleep 1

@@ -10,7 +10,6 @@ bash scripts/install-deps.sh xvfb weston python3
 
 runtime_dir=$(mktemp -d)
 chmod 700 "$runtime_dir"
-display=:${WAYLAND_TEST_XDISPLAY:-94}
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -19,9 +18,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# The X server picks a free display number and writes it out.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$runtime_dir/display" >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$runtime_dir/display" ] && break; sleep 0.1; done
+display=:$(cat "$runtime_dir/display")
 
 socket=tyrvane-tests
 XDG_RUNTIME_DIR=$runtime_dir DISPLAY=$display weston --backend=x11-backend.so \
