@@ -1,10 +1,13 @@
 #include "main_window/main_window.h"
 #include "runtime/fonts.h"
+#include "startup.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    if (const auto exitStatus = app::handleCommandLine(argc, argv))
+        return *exitStatus;
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("example.tyrvane.Dedizavavoru"));
     runtime::prepareApplication();

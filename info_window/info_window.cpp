@@ -37,6 +37,18 @@ QLabel* createLabel(QWidget* parent, const char* name, const QRect& rect)
     return label;
 }
 
+// A text that wraps in the boxes is centred on its row, so that its second line stays clear of
+// the row below and of the box's outline.
+void centreOnRow(QLabel* label, const Place& row)
+{
+    const QFontMetrics metrics(label->font());
+    const int height = metrics
+                           .boundingRect(QRect(0, 0, label->width(), 100000),
+                                         Qt::AlignLeft | Qt::TextWordWrap, label->text())
+                           .height();
+    label->move(label->x(), rectOf(row).top() - std::max(0, height - metrics.height()) / 2);
+}
+
 } // namespace
 
 InfoWindow::InfoWindow(QWidget* parent, const text::Language& language)
@@ -151,8 +163,11 @@ void InfoWindow::load()
             ->setAccessibleName(text::pick(row.name, m_language));
     // The six captions that read the same in both languages are written too; that changes
     // nothing.
-    for (std::size_t i = 0; i < kFieldCount; ++i)
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
         m_captions[i]->setText(text::pick(kFields[i].caption, m_language));
+        if (i != kNoteField)
+            centreOnRow(m_captions[i], kFields[i].captionPlace);
+    }
 }
 
 void InfoWindow::showCharacterSheet(const CharacterSheet& sheet)
@@ -188,6 +203,8 @@ void InfoWindow::setValue(std::size_t field, const QString& text)
 {
     // Sheets break their lines with a carriage return.
     m_values[field]->setText(QString(text).replace(u'\r', u'\n'));
+    if (field != kNoteField)
+        centreOnRow(m_values[field], kFields[field].valuePlace);
 }
 
 } // namespace info_window

@@ -27,6 +27,8 @@ MainWindow::MainWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmTyrvaneLevel"));
     setWindowTitle(QString::fromUtf8(text::kMainTitle));
+    // The name docks and task bars show for the window.
+    setWindowIconText(QString::fromUtf8(text::kAppTitle));
     setWindowIcon(applicationIcon());
     setFont(runtime::defaultFormFont());
 
@@ -109,13 +111,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
     QCoreApplication::quit();
 }
 
-void MainWindow::showEvent(QShowEvent* event)
+void MainWindow::setVisible(bool visible)
 {
-    if (!m_centred) {
+    if (visible && !m_centred) {
         runtime::centreOnScreen(this);
         m_centred = true;
     }
-    QMainWindow::showEvent(event);
+    QMainWindow::setVisible(visible);
 }
 
 void MainWindow::switchLanguage(text::Language language)

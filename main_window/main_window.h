@@ -25,9 +25,11 @@ class MainWindow : public QMainWindow
     text::Language language() const { return m_language; }
     info_window::InfoWindow* loadedInfoWindow() const { return m_infoWindow.loaded(); }
 
+    // Centres the window before it is first shown.
+    void setVisible(bool visible) override;
+
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     void createMenus();

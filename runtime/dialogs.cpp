@@ -1,9 +1,12 @@
 #include "runtime/dialogs.h"
 
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QShortcut>
@@ -18,7 +21,25 @@ QString withLineBreaks(QString text)
 {
     return text.replace(u'\r', u'\n');
 }
+
+// Makes a dialog at least as wide as its title bar needs, through the minimum width of a child
+// that spans the dialog's layout: the dialogs size themselves from their layouts.
+void widenForTitle(QDialog& dialog, QWidget& spanningChild)
+{
+    const QMargins margins = dialog.layout()->contentsMargins();
+    spanningChild.setMinimumWidth(titleBarWidth(dialog.windowTitle()) - margins.left() -
+                                  margins.right());
+}
 } // namespace
+
+int titleBarWidth(const QString& title)
+{
+    // Window managers draw the title in bold, beside the window icon and three buttons.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + 6 * metrics.height();
+}
 
 void showMessage(QWidget* parent, const QString& title, const QString& text)
 {
@@ -29,6 +50,7 @@ void showMessage(QWidget* parent, const QString& title, const QString& text)
     box.setTextFormat(Qt::PlainText);
     box.setText(withLineBreaks(text));
     box.setStandardButtons(QMessageBox::Ok);
+    widenForTitle(box, *box.findChild<QDialogButtonBox*>());
     // Totals get pasted into notes and chats: Ctrl+C copies the selection, or the whole text.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     auto* copy = new QShortcut(QKeySequence::Copy, &box);
@@ -50,7 +72,11 @@ QString promptForText(QWidget* parent, const QString& prompt, const PromptCaptio
     dialog.setOkButtonText(captions.ok);
     dialog.setCancelButtonText(captions.cancel);
     // A pasted text reaches the program whole; the field's default limit would cut it silently.
-    dialog.findChild<QLineEdit*>()->setMaxLength(std::numeric_limits<int>::max());
+    auto* field = dialog.findChild<QLineEdit*>();
+    field->setMaxLength(std::numeric_limits<int>::max());
+    // Fixed in size like the program's other windows, so the window manager offers no resizing.
+    dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    widenForTitle(dialog, *field);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue();

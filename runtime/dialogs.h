@@ -7,6 +7,10 @@ class QWidget;
 namespace runtime
 {
 
+// The width a window needs for its title bar to show the whole title: the title in the bold
+// title font and room for the window icon and the buttons.
+int titleBarWidth(const QString& title);
+
 // Modal message box with one OK button and no icon. A carriage return in the text starts a new
 // line.
 void showMessage(QWidget* parent, const QString& title, const QString& text);
@@ -18,8 +22,8 @@ struct PromptCaptions {
     QString cancel;
 };
 
-// Modal text prompt with an empty field, OK and Cancel; returns the typed text on OK and the
-// empty text on Cancel.
+// Modal text prompt of a fixed size with an empty field, OK and Cancel; returns the typed text on
+// OK and the empty text on Cancel.
 QString promptForText(QWidget* parent, const QString& prompt, const PromptCaptions& captions);
 
 } // namespace runtime

@@ -1,5 +1,8 @@
 #include "runtime/fonts.h"
 
+#include "runtime/accessibility.h"
+#include "runtime/style.h"
+
 #include <QApplication>
 #include <QStringList>
 
@@ -12,7 +15,8 @@ const QString kLayoutFont = QStringLiteral("MS Sans Serif");
 
 void prepareApplication()
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(createFormStyle());
+    installAccessibleInterfaces();
     const QStringList metricTwins = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                      QStringLiteral("Arial")};
     QFont::insertSubstitutions(kLayoutFont, metricTwins);

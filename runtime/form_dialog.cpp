@@ -1,7 +1,10 @@
 #include "runtime/form_dialog.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace runtime
 {
@@ -19,14 +22,14 @@ void FormDialog::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void FormDialog::showEvent(QShowEvent* event)
+void FormDialog::setVisible(bool visible)
 {
     // Centred when it is loaded and shown; later showings keep the place the user gave it.
-    if (!m_centred) {
+    if (visible && !m_centred) {
         centreOnScreen(this);
         m_centred = true;
     }
-    QDialog::showEvent(event);
+    QDialog::setVisible(visible);
 }
 
 void centreOnScreen(QWidget* window)
@@ -34,8 +37,16 @@ void centreOnScreen(QWidget* window)
     const QScreen* screen = window->screen();
     if (!screen)
         return;
+    // Placed before the native window exists, the position is the frame's: the window manager
+    // then keeps the title bar inside the screen.
+    if (window->layout())
+        window->layout()->activate();
+    const QRect available = screen->availableGeometry();
     QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
+    frame.moveCenter(available.center());
+    // A window larger than the screen keeps its title bar and menu bar on it.
+    frame.moveTopLeft(
+        {std::max(frame.left(), available.left()), std::max(frame.top(), available.top())});
     window->move(frame.topLeft());
 }
 

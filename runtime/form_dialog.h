@@ -19,9 +19,11 @@ class FormDialog : public QDialog
 
     bool unloadRequested() const { return m_unloadRequested; }
 
+    // Centres the window before it is first shown.
+    void setVisible(bool visible) override;
+
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     bool m_unloadRequested = false;
@@ -53,7 +55,8 @@ template <class Form> class FormSlot
     std::unique_ptr<Form> m_form;
 };
 
-// Puts a top-level window in the middle of the screen it is on.
+// Puts a top-level window in the middle of the available area of the screen it is on; one larger
+// than that area starts at its top left. Called before the window is first shown.
 void centreOnScreen(QWidget* window);
 
 } // namespace runtime

@@ -27,7 +27,7 @@ for scale in 1 2; do
         fi
         shot "$out/main-$language-${scale}x.png"
         keys alt Return # the information window
-        keys alt Return Down Down Down Down Down Down Return # Marvin
+        keys alt Return Down Down Down Return # Mandrag, whose level wraps
         shot "$out/info-$language-${scale}x.png"
         kill "$app"
         wait "$app" 2>/dev/null || true

@@ -1,6 +1,7 @@
 #include "info_window/info_window.h"
 #include "main_window/main_window.h"
 #include "runtime/fonts.h"
+#include "support/platform.h"
 #include "text/bitext.h"
 
 #include <QAction>
@@ -87,7 +88,9 @@ void InfoWindowLifecycleTest::zurueckKeepsWindowLoaded()
         QCOMPARE(QApplication::activeModalWidget(), &info);
         // Centred on the screen when it is loaded and shown.
         const QPoint centre = info.screen()->availableGeometry().center();
-        QVERIFY((info.frameGeometry().center() - centre).manhattanLength() <= 2);
+        const QPoint middle =
+            info.frameGeometry().topLeft() + QPoint(info.width() / 2, info.height() / 2);
+        QVERIFY(!placementIsKnown() || (middle - centre).manhattanLength() <= 2);
         trigger(info, "mnuMarvin");
         germanMarvin = labelText(info, "lblText2");
         // Escape leaves the window as "Zurück" does: hidden, still loaded.

@@ -63,7 +63,8 @@ void TestDesktopUse::keyboardOnlyCalculation()
     main_window::MainWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+    QTRY_VERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // Winwood
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(w.state().personIndex, 1);
@@ -118,6 +119,9 @@ void TestDesktopUse::menuBarByKeyboard()
 
 void TestDesktopUse::resultCanBeCopied()
 {
+    if (QGuiApplication::platformName() == u"wayland")
+        QSKIP("The copy shortcut needs the message box active, which on Wayland only the "
+              "compositor decides");
     main_window::MainWindow w;
     w.show();
     driver::clickOption(w, QStringLiteral("Mandrag"));

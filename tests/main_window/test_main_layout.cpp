@@ -2,6 +2,7 @@
 #include "runtime/fonts.h"
 #include "support/main_window_driver.h"
 #include "support/modal_responder.h"
+#include "support/platform.h"
 #include "text/bitext.h"
 
 #include <QAction>
@@ -43,7 +44,11 @@ void TestMainLayout::window()
     QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!w.windowIcon().isNull());
-    QCOMPARE(w.frameGeometry().center(), w.screen()->availableGeometry().center());
+    // Centred before the frame is known: the frame's top left is where the client area's would
+    // be.
+    const QPoint middle = w.frameGeometry().topLeft() + QPoint(w.width() / 2, w.height() / 2);
+    if (placementIsKnown())
+        QVERIFY((middle - w.screen()->availableGeometry().center()).manhattanLength() <= 1);
     QCOMPARE(w.language(), text::Language::German);
 }
 

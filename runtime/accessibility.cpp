@@ -1,0 +1,110 @@
+#include "runtime/accessibility.h"
+
+#include "runtime/option_button.h"
+#include "runtime/picture_box.h"
+
+#include <QAccessibleWidget>
+
+namespace runtime
+{
+namespace
+{
+
+// A caption without its mnemonic markers: "&&" is a literal ampersand.
+QString withoutMnemonic(const QString& caption)
+{
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        plain += caption[i];
+    }
+    return plain;
+}
+
+class AccessibleOption : public QAccessibleWidget
+{
+  public:
+    explicit AccessibleOption(OptionButton* option)
+        : QAccessibleWidget(option, QAccessible::RadioButton)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        // The generic name of a widget in a frame is the frame's title; an option's is its own
+        // caption.
+        if (kind == QAccessible::Name && option()->accessibleName().isEmpty())
+            return withoutMnemonic(option()->text());
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = option()->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (option()->isEnabled())
+            names.prepend(toggleAction());
+        return names;
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (name == toggleAction() || name == pressAction()) {
+            if (option()->isEnabled())
+                option()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+  private:
+    OptionButton* option() const { return static_cast<OptionButton*>(widget()); }
+};
+
+class AccessiblePicture : public QAccessibleWidget, public QAccessibleImageInterface
+{
+  public:
+    explicit AccessiblePicture(PictureBox* picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString imageDescription() const override { return text(QAccessible::Name); }
+    QSize imageSize() const override { return widget()->size(); }
+    QPoint imagePosition() const override { return rect().topLeft(); }
+};
+
+QAccessibleInterface* createInterface(const QString&, QObject* object)
+{
+    if (auto* option = qobject_cast<OptionButton*>(object))
+        return new AccessibleOption(option);
+    if (auto* picture = qobject_cast<PictureBox*>(object))
+        return new AccessiblePicture(picture);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleInterfaces()
+{
+    // Removed first, so that preparing the application twice installs it once.
+    QAccessible::removeFactory(createInterface);
+    QAccessible::installFactory(createInterface);
+}
+
+} // namespace runtime

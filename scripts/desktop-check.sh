@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Checks what a window manager and a dock learn from the program's windows under Xvfb and
+# openbox: the window class named by the launcher, an icon name, fixed sizes without
+# maximising or resizing, and a window larger than the screen opening with its title bar on it.
+# Usage: scripts/desktop-check.sh [BINARY]   (default build-tests/app/tyrvane)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+binary=$(realpath "${1:-build-tests/app/tyrvane}")
+bash scripts/install-deps.sh xvfb openbox xdotool x11-utils
+
+number=$(mktemp)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+}
+trap 'cleanup; rm -f "$number"' EXIT
+failures=0
+fail() {
+    echo "FAILED: $*"
+    failures=$((failures + 1))
+}
+
+start_desktop() { # WIDTHxHEIGHT
+    cleanup
+    pids=()
+    # The X server picks a free display number and writes it out.
+    : >"$number"
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.1; done
+    export DISPLAY=:$(cat "$number")
+    openbox >/dev/null 2>&1 &
+    pids+=($!)
+    sleep 1
+}
+
+window_of() { # title
+    xdotool search --sync --onlyvisible --name "$1" | tail -1
+}
+
+# The launcher's window class and an icon name for docks; fixed sizes for every window.
+start_desktop 1024x768
+"$binary" >/dev/null 2>&1 &
+pids+=($!)
+main=$(window_of 'TYRVANE')
+wm_class=$(xprop -id "$main" WM_CLASS | sed 's/.*= //')
+startup_class=$(sed -n 's/^StartupWMClass=//p' packaging/linux/example.tyrvane.Dedizavavoru.desktop)
+echo "WM_CLASS $wm_class, launcher StartupWMClass $startup_class"
+[[ "$wm_class" == *"\"$startup_class\"" ]] || fail "the window class is not the launcher's"
+icon_name=$(xprop -id "$main" _NET_WM_ICON_NAME | sed 's/.*= //')
+echo "_NET_WM_ICON_NAME $icon_name"
+[ "$icon_name" != '""' ] && [ -n "$icon_name" ] || fail "no icon name"
+
+check_fixed() { # window id, what
+    local actions hints
+    actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)
+    hints=$(xprop -id "$1" WM_NORMAL_HINTS)
+    local min max
+    min=$(echo "$hints" | sed -n 's/.*minimum size: //p')
+    max=$(echo "$hints" | sed -n 's/.*maximum size: //p')
+    echo "$2: minimum $min, maximum $max, allowed: $(echo "$actions" | grep -o '_NET_WM_ACTION_[A-Z_]*' | sed 's/_NET_WM_ACTION_//' | tr '\n' ' ')"
+    [ -n "$min" ] && [ "$min" = "$max" ] || fail "$2 is not fixed in size"
+    if echo "$actions" | grep -q -e MAXIMIZE -e RESIZE; then fail "$2 can be maximised or resized"; fi
+}
+check_fixed "$main" "main window"
+xdotool windowactivate --sync "$main" key alt
+sleep 0.3
+xdotool key Return
+check_fixed "$(window_of Charakterinformation)" "information window"
+xdotool key Escape
+sleep 0.5
+# Shift+Tab twice from "zurücksetzen" reaches "Hilfe", whose message box is a dialog.
+xdotool windowactivate --sync "$main" key --delay 50 shift+Tab shift+Tab space
+sleep 1
+box=$(xdotool search --onlyvisible --name '^Tyrvane-Dedizavavoru$' | tail -1 || true)
+if [ -n "$box" ]; then
+    check_fixed "$box" "message box"
+    xdotool key Return
+else
+    fail "the help message did not open"
+fi
+
+# A window larger than the screen starts with its title bar and menu bar on it.
+for case in "1600x1200 3" "800x600 1.5"; do
+    read -r screen scale <<<"$case"
+    start_desktop "$screen"
+    QT_SCALE_FACTOR=$scale "$binary" >/dev/null 2>&1 &
+    pids+=($!)
+    main=$(window_of 'TYRVANE')
+    sleep 0.5
+    frame=$(xwininfo -id "$(xwininfo -id "$main" -tree | sed -n 's/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p')" |
+        sed -n 's/.*Absolute upper-left \([XY]\): *\(-\?[0-9]*\)/\2/p' | tr '\n' ' ')
+    echo "screen $screen at scale $scale: frame's top left at $frame"
+    read -r x y <<<"$frame"
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] || fail "the window starts off the screen at scale $scale"
+done
+
+[ "$failures" -eq 0 ] && echo "desktop check: all passed"
+exit "$failures"

@@ -1,0 +1,131 @@
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+// Runs the program with arguments and an environment and checks its answer and exit status.
+namespace
+{
+
+struct Run {
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    QString out;
+    QStringList errLines;
+};
+
+// An environment without any display, unless the row names one.
+QProcessEnvironment environment(const QString& display)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        env.remove(QString::fromLatin1(name));
+    if (!display.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), display);
+    return env;
+}
+
+Run run(const QStringList& arguments, const QProcessEnvironment& env)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TYRVANE_BINARY), arguments);
+    Run result;
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitCode();
+    result.status = process.exitStatus();
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.errLines =
+        QString::fromLocal8Bit(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    return result;
+}
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void answers_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        const QString none;
+        const auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
+        row("--help") << QStringList{QStringLiteral("--help")} << none << 0
+                      << QStringLiteral("--version") << none;
+        row("-h") << QStringList{QStringLiteral("-h")} << none << 0 << QStringLiteral("--help")
+                  << none;
+        row("--version") << QStringList{QStringLiteral("--version")} << none << 0
+                         << QStringLiteral("tyrvane 1.05\n") << none;
+        row("-v after a toolkit option")
+            << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                           QStringLiteral("-v")}
+            << none << 0 << QStringLiteral("tyrvane 1.05\n") << none;
+        row("unknown option") << QStringList{QStringLiteral("--bogus")} << none << 2 << none
+                              << QStringLiteral("tyrvane: Unknown option 'bogus'.");
+        row("unknown single-dash option") << QStringList{QStringLiteral("-x")} << none << 2 << none
+                                          << QStringLiteral("tyrvane: Unknown option 'x'.");
+        row("argument") << QStringList{QStringLiteral("file.txt")} << none << 2 << none
+                        << QStringLiteral("tyrvane: unexpected argument 'file.txt'");
+        row("no display") << QStringList{} << none << 1 << none
+                          << QStringLiteral("tyrvane: cannot open a display: neither DISPLAY "
+                                            "nor WAYLAND_DISPLAY is set");
+        row("-display that cannot be reached")
+            << QStringList{QStringLiteral("-display"), QStringLiteral(":9876")} << none << 1 << none
+            << QStringLiteral("tyrvane: cannot open a display: the window system could not be "
+                              "reached or its platform plugin did not start");
+        row("display that cannot be reached")
+            << QStringList{} << QStringLiteral(":9876") << 1 << none
+            << QStringLiteral("tyrvane: cannot open a display: the window system could not be "
+                              "reached or its platform plugin did not start");
+    }
+
+    // Answers go to stdout, complaints to stderr as their last line; nothing aborts.
+    void answers()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, display);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const Run result = run(arguments, environment(display));
+        QCOMPARE(result.status, QProcess::NormalExit);
+        QCOMPARE(result.exitCode, exitCode);
+        if (exitCode == 0) {
+            QVERIFY2(result.out.contains(out), qPrintable(result.out));
+            QVERIFY2(result.errLines.isEmpty(), qPrintable(result.errLines.join(u'\n')));
+        } else {
+            QVERIFY(result.out.isEmpty());
+            QVERIFY(!result.errLines.isEmpty());
+            QCOMPARE(result.errLines.last(), err);
+        }
+        // The program's own refusals are the only line; the toolkit may have warned before it
+        // failed to reach a display.
+        if (exitCode != 0 && !err.contains(u"could not be reached"))
+            QCOMPARE(result.errLines.size(), 1);
+    }
+
+    // The toolkit's own arguments still reach it: the window opens on the platform named.
+    void toolkitArgumentsStillWork()
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment({}));
+        process.start(QStringLiteral(TYRVANE_BINARY),
+                      {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                       QStringLiteral("-style"), QStringLiteral("Fusion")});
+        QVERIFY(process.waitForStarted());
+        QVERIFY(!process.waitForFinished(1500));
+        process.kill();
+        process.waitForFinished();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "test_command_line.moc"
