@@ -1,5 +1,7 @@
 #include "runtime/fonts.h"
 
+#include "runtime/program_style.h"
+
 #include <QApplication>
 #include <QStringList>
 
@@ -12,7 +14,7 @@ const QString kLayoutFont = QStringLiteral("MS Sans Serif");
 
 void prepareApplication()
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new ProgramStyle);
     const QStringList metricTwins = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                      QStringLiteral("Arial")};
     QFont::insertSubstitutions(kLayoutFont, metricTwins);
