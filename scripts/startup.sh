@@ -5,20 +5,21 @@
 # take turns in every round, so a busy machine slows all of them alike; prints medians, minima
 # and the ratios to the floor, and whether the start-up goal is met.
 #
-# Usage: scripts/startup.sh [--install-peers] [--compare PROGRAM] [ROUNDS]
+# Usage: scripts/startup.sh [--install-peers] [--compare PROGRAM]... [ROUNDS]
 #   ROUNDS            measured rounds, after 3 warm-up rounds (default 15)
 #   --install-peers   also install the other desktop calculators (large: KDE and GNOME libraries)
-#   --compare PROGRAM also measure another build of the program, e.g. one from before a change
+#   --compare PROGRAM also measure another build of the program, e.g. one from before a change;
+#                     shown under its file name, may be given more than once
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 rounds=15
 install_peers=no
-compare=
+compare=()
 while [ $# -gt 0 ]; do
     case $1 in
     --install-peers) install_peers=yes ;;
-    --compare) compare=$(realpath "$2") && shift ;;
+    --compare) compare+=("$(realpath "$2")") && shift ;;
     *) rounds=$1 ;;
     esac
     shift
@@ -62,9 +63,9 @@ size=$("$probe" -- "$program" 2>/dev/null | sed -n 's/.* size=\([0-9]*x[0-9]*\).
 names=(program bare text)
 labels=("the program" "bare window" "bare + text")
 commands=("$program" "$bare $size" "$bare $size text")
-if [ -n "$compare" ]; then
-    names+=(compare) labels+=("compared build") commands+=("$compare")
-fi
+for i in "${!compare[@]}"; do
+    names+=("compare$i") labels+=("$(basename "${compare[$i]}")") commands+=("${compare[$i]}")
+done
 for peer in xcalc "${peers[@]}"; do
     if command -v "$peer" >/dev/null; then
         names+=("$peer") labels+=("$peer") commands+=("$peer")
