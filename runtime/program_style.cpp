@@ -1,7 +1,10 @@
 #include "runtime/program_style.h"
 
 #include <QIconEngine>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
+#include <QStyleOption>
 
 #include <optional>
 
@@ -76,6 +79,40 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
     if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
         return QIcon(new DeferredIconEngine(baseStyle(), icon));
     return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                 QPainter* painter, const QWidget* widget) const
+{
+    // A copy lands on the same pixels only when the painter moves by whole pixels.
+    const QTransform& transform = painter->transform();
+    const bool wholePixels = transform.type() <= QTransform::TxTranslate &&
+                             transform.dx() == qRound(transform.dx()) &&
+                             transform.dy() == qRound(transform.dy());
+    if (element != PE_IndicatorRadioButton || !wholePixels || option->rect.isEmpty()) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const qreal ratio = painter->device()->devicePixelRatio();
+    const QString key = QStringLiteral("tyrvane-option-%1-%2x%3-%4-%5")
+                            .arg(uint(option->state))
+                            .arg(option->rect.width())
+                            .arg(option->rect.height())
+                            .arg(ratio)
+                            .arg(option->palette.cacheKey());
+    QPixmap circle;
+    if (!QPixmapCache::find(key, &circle)) {
+        circle = QPixmap((QSizeF(option->rect.size()) * ratio).toSize());
+        circle.setDevicePixelRatio(ratio);
+        circle.fill(Qt::transparent);
+        QStyleOption atOrigin(*option);
+        atOrigin.rect.moveTo(0, 0);
+        QPainter circlePainter(&circle);
+        QProxyStyle::drawPrimitive(element, &atOrigin, &circlePainter, widget);
+        circlePainter.end();
+        QPixmapCache::insert(key, circle);
+    }
+    painter->drawPixmap(option->rect.topLeft(), circle);
 }
 
 } // namespace runtime

@@ -6,8 +6,9 @@ namespace runtime
 {
 
 // The Fusion style, except that the extension buttons' icons (which every menu bar asks for when
-// it is made, and shows only when its entries do not fit) are loaded when first shown. Loading
-// them probes every image plugin installed, well before the window's first frame.
+// it is made, and shows only when its entries do not fit) are loaded when first shown: loading
+// them probes every image plugin installed, well before the window's first frame. And the option
+// circles, of which a window shows dozens in a few states, are drawn once per state and copied.
 class ProgramStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -15,6 +16,8 @@ class ProgramStyle : public QProxyStyle
     ProgramStyle();
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
 };
 

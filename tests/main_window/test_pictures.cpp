@@ -7,8 +7,12 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QStyleFactory>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 // The pixels drawn at build time must be what the drawing code draws now: a stale or mismatched
 // resource would show an outdated picture only on some screens.
@@ -22,6 +26,7 @@ class TestPictures : public QObject
     void pictureBoxShowsThePictureAtAnySize();
     void iconHasThePreDrawnSizesAndDrawsOthers();
     void extensionIconIsFusionsWhenShown();
+    void optionCirclesLookLikeFusions();
 };
 
 namespace
@@ -98,6 +103,45 @@ void TestPictures::extensionIconIsFusionsWhenShown()
         const QIcon icon = style.standardIcon(which);
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.pixmap(16).toImage(), fusion->standardIcon(which).pixmap(16).toImage());
+    }
+}
+
+void TestPictures::optionCirclesLookLikeFusions()
+{
+    runtime::ProgramStyle style;
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const auto shown = [](QStyle* with, bool chosen, bool enabled) {
+        QWidget window;
+        window.resize(120, 50);
+        // Two options, so that the second one is drawn from the first one's copy.
+        QImage image;
+        for (const int top : {0, 25}) {
+            auto* option = new QRadioButton(QStringLiteral("Gnom"), &window);
+            option->setStyle(with);
+            option->setGeometry(3, top, 100, 20);
+            option->setChecked(chosen);
+            option->setEnabled(enabled);
+        }
+        return window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    for (const bool chosen : {false, true}) {
+        for (const bool enabled : {false, true}) {
+            const QImage copied = shown(&style, chosen, enabled);
+            const QImage drawn = shown(fusion.get(), chosen, enabled);
+            QCOMPARE(copied.size(), drawn.size());
+            int largest = 0;
+            for (int y = 0; y < copied.height(); ++y) {
+                for (int x = 0; x < copied.width(); ++x) {
+                    const QRgb a = copied.pixel(x, y);
+                    const QRgb b = drawn.pixel(x, y);
+                    largest =
+                        std::max({largest, std::abs(qRed(a) - qRed(b)),
+                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                }
+            }
+            // Blending the circle's edge onto the ground in one step or two rounds differently.
+            QVERIFY2(largest <= 1, qPrintable(QString::number(largest)));
+        }
     }
 }
 
