@@ -6,8 +6,6 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include <span>
-
 namespace runtime
 {
 
