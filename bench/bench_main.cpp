@@ -7,7 +7,7 @@
 
 namespace bench
 {
-void registerWindowBenchmarks();
+void registerInfoBenchmarks();
 void registerClickBenchmarks();
 void registerCalcBenchmarks();
 } // namespace bench
@@ -34,7 +34,7 @@ int main(int argc, char* argv[])
     // The same look as the program, so widgets paint what the program paints.
     runtime::prepareApplication();
 
-    bench::registerWindowBenchmarks();
+    bench::registerInfoBenchmarks();
     bench::registerClickBenchmarks();
     bench::registerCalcBenchmarks();
 

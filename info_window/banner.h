@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/picture_box.h"
+
 #include <QRectF>
 
 class QPainter;
@@ -10,5 +12,6 @@ namespace info_window
 // The information window's banner: the signature "Quorantis" in yellow script with a swash
 // beneath it, on a dark blue mottled ground. Drawn from shapes, so it is sharp at any size.
 void paintSignatureBanner(QPainter& painter, const QRectF& area);
+inline constexpr runtime::Picture kSignatureBanner{"signature_banner", paintSignatureBanner};
 
 } // namespace info_window

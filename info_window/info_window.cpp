@@ -118,7 +118,7 @@ void InfoWindow::buildControls(QWidget* client)
     back->setGeometry(rectOf(kCommand1Place));
     connect(back, &QPushButton::clicked, this, &InfoWindow::hide);
 
-    auto* banner = new runtime::PictureBox(client, paintSignatureBanner);
+    auto* banner = new runtime::PictureBox(client, kSignatureBanner);
     banner->setObjectName(QStringLiteral("Image1"));
     banner->setGeometry(rectOf(kImage1Place));
 }

@@ -102,7 +102,7 @@ void paintIcon(QPainter& painter, const QRectF& area)
 
 QIcon applicationIcon()
 {
-    return runtime::paintedIcon(paintIcon);
+    return runtime::pictureIcon(kIcon);
 }
 
 } // namespace main_window

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "runtime/picture_box.h"
+
 #include <QIcon>
 #include <QRectF>
+
+#include <array>
 
 class QPainter;
 
@@ -11,9 +15,12 @@ namespace main_window
 // The title banner: the game's name in red-to-orange metallic capitals above a yellow subtitle,
 // on a dark grey textured ground.
 void paintTitleBanner(QPainter& painter, const QRectF& area);
+inline constexpr runtime::Picture kTitleBanner{"title_banner", paintTitleBanner};
 
-// The window icon in the banner's colours.
+// The window icon in the banner's colours, drawn ahead at the sizes window systems ask for.
 void paintIcon(QPainter& painter, const QRectF& area);
+inline constexpr runtime::Picture kIcon{"icon", paintIcon};
+inline constexpr std::array kIconSizes{16, 24, 32, 48, 64, 128};
 QIcon applicationIcon();
 
 } // namespace main_window

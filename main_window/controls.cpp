@@ -92,7 +92,7 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent)
         return label;
     }
     case ControlKind::Picture:
-        return new runtime::PictureBox(parent, paintTitleBanner);
+        return new runtime::PictureBox(parent, kTitleBanner);
     case ControlKind::Option:
         return new runtime::OptionButton(parent);
     }

@@ -1,7 +1,7 @@
 #include "runtime/fonts.h"
 
 #include "runtime/accessibility.h"
-#include "runtime/style.h"
+#include "runtime/program_style.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -15,7 +15,7 @@ const QString kLayoutFont = QStringLiteral("MS Sans Serif");
 
 void prepareApplication()
 {
-    QApplication::setStyle(createFormStyle());
+    QApplication::setStyle(new ProgramStyle);
     installAccessibleInterfaces();
     const QStringList metricTwins = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                      QStringLiteral("Arial")};

@@ -1,5 +1,7 @@
 #include "runtime/picture_box.h"
 
+#include "runtime/rendered_pictures.h"
+
 #include <QIconEngine>
 #include <QPainter>
 
@@ -8,8 +10,20 @@
 namespace runtime
 {
 
-PictureBox::PictureBox(QWidget* parent, Painter painter)
-    : QWidget(parent), m_painter(std::move(painter))
+QImage drawPicture(const Picture& picture, QSize size, qreal ratio)
+{
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    picture.paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+PictureBox::PictureBox(QWidget* parent, const Picture& picture)
+    : QWidget(parent), m_picture(picture)
 {
 }
 
@@ -18,13 +32,11 @@ void PictureBox::paintEvent(QPaintEvent*)
     const qreal ratio = devicePixelRatioF();
     if (m_drawn.isNull() || m_drawn.deviceIndependentSize() != QSizeF(size()) ||
         m_drawn.devicePixelRatio() != ratio) {
-        m_drawn = QPixmap((QSizeF(size()) * ratio).toSize());
-        m_drawn.setDevicePixelRatio(ratio);
-        m_drawn.fill(Qt::transparent);
-        QPainter painter(&m_drawn);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        m_painter(painter, QRectF(rect()));
+        QImage image = renderedPicture(m_picture.name, (QSizeF(size()) * ratio).toSize());
+        if (image.isNull())
+            image = drawPicture(m_picture, size(), ratio);
+        image.setDevicePixelRatio(ratio);
+        m_drawn = QPixmap::fromImage(std::move(image));
     }
     QPainter(this).drawPixmap(0, 0, m_drawn);
 }
@@ -32,39 +44,44 @@ void PictureBox::paintEvent(QPaintEvent*)
 namespace
 {
 
-class PaintedIconEngine : public QIconEngine
+class PictureIconEngine : public QIconEngine
 {
   public:
-    explicit PaintedIconEngine(PictureBox::Painter painter) : m_painter(std::move(painter)) {}
+    explicit PictureIconEngine(const Picture& picture) : m_picture(picture) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
-        m_painter(*painter, QRectF(rect));
+        m_picture.paint(*painter, QRectF(rect));
         painter->restore();
     }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
-        QPixmap pixmap(size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        return pixmap;
+        QImage image = renderedPicture(m_picture.name, size);
+        if (image.isNull())
+            image = drawPicture(m_picture, size, 1);
+        return QPixmap::fromImage(std::move(image));
     }
 
-    QIconEngine* clone() const override { return new PaintedIconEngine(m_painter); }
+    // The window system takes these sizes, so showing the window draws nothing.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return renderedSizes(m_picture.name);
+    }
+
+    QIconEngine* clone() const override { return new PictureIconEngine(m_picture); }
 
   private:
-    PictureBox::Painter m_painter;
+    Picture m_picture;
 };
 
 } // namespace
 
-QIcon paintedIcon(PictureBox::Painter painter)
+QIcon pictureIcon(const Picture& picture)
 {
-    return QIcon(new PaintedIconEngine(std::move(painter)));
+    return QIcon(new PictureIconEngine(picture));
 }
 
 QPainterPath fittedText(const QString& text, const QFont& font, const QRectF& box)

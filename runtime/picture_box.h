@@ -1,35 +1,44 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QWidget>
 
-#include <functional>
-
 namespace runtime
 {
 
-// A static picture drawn from shapes, so it stays sharp at any screen scale. The drawing is kept
-// at the screen's pixel ratio and made again only when the size or the ratio changes.
+// A picture drawn from shapes, so it is sharp at any screen scale. The render tool draws each
+// picture at the usual pixel ratios at build time into the program's resources; the drawing
+// code stays the one source and draws any other size at run time.
+struct Picture {
+    const char* name;
+    void (*paint)(QPainter& painter, const QRectF& area);
+};
+
+// The picture drawn at a size given in device-independent pixels and a device pixel ratio, the
+// way both the render tool and the program draw it.
+QImage drawPicture(const Picture& picture, QSize size, qreal ratio);
+
+// A static picture. Its pixels come from the resources when they were drawn there at this size
+// and ratio, otherwise from drawing; either way they are kept until the size or ratio changes.
 class PictureBox : public QWidget
 {
     Q_OBJECT
   public:
-    using Painter = std::function<void(QPainter&, const QRectF&)>;
-
-    PictureBox(QWidget* parent, Painter painter);
+    PictureBox(QWidget* parent, const Picture& picture);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    Painter m_painter;
+    Picture m_picture;
     QPixmap m_drawn;
 };
 
-// An icon drawn by a painter function at whatever size is asked for.
-QIcon paintedIcon(PictureBox::Painter painter);
+// An icon with the pre-drawn pixmaps of the picture as its sizes; any other size is drawn.
+QIcon pictureIcon(const Picture& picture);
 
 // Pseudo-random numbers in [0, 1) from a fixed seed: a texture drawn with them looks the same on
 // every paint.

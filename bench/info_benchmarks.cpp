@@ -1,5 +1,3 @@
-#include "info_window/banner.h"
-#include "main_window/artwork.h"
 #include "main_window/main_window.h"
 #include "paint_spy.h"
 #include "ratio_table.h"
@@ -9,11 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QImage>
-#include <QPainter>
-#include <QPixmap>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace bench
@@ -35,36 +31,6 @@ bool openModally(const std::function<void()>& click)
     });
     click();
     return painted;
-}
-
-void mainWindow(benchmark::State& state)
-{
-    for (auto _ : state) {
-        std::unique_ptr<main_window::MainWindow> window;
-        bool painted = false;
-        state.SetIterationTime(secondsOf([&] {
-            window = std::make_unique<main_window::MainWindow>();
-            painted = frameAfter(window.get(), [&] { window->show(); });
-        }));
-        if (!painted)
-            state.SkipWithError("the main window painted no frame");
-    }
-}
-
-void emptyWindow(benchmark::State& state)
-{
-    const QSize size = mainWindowSize();
-    for (auto _ : state) {
-        std::unique_ptr<QWidget> window;
-        bool painted = false;
-        state.SetIterationTime(secondsOf([&] {
-            window = std::make_unique<QWidget>();
-            window->setFixedSize(size);
-            painted = frameAfter(window.get(), [&] { window->show(); });
-        }));
-        if (!painted)
-            state.SkipWithError("the empty window painted no frame");
-    }
 }
 
 QAction* informationEntry(main_window::MainWindow& window)
@@ -136,63 +102,12 @@ void emptyDialogOpeningAgain(benchmark::State& state)
     }
 }
 
-// Pieces of the main window's start-up, to see which of them dominates.
-void applicationIcon(benchmark::State& state)
-{
-    for (auto _ : state) {
-        QIcon icon;
-        state.SetIterationTime(secondsOf([&] { icon = main_window::applicationIcon(); }));
-        benchmark::DoNotOptimize(icon);
-    }
-}
-
-template <void (*Paint)(QPainter&, const QRectF&)> void banner(benchmark::State& state, QSize size)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        state.SetIterationTime(secondsOf([&] {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setRenderHint(QPainter::TextAntialiasing);
-            Paint(painter, QRectF(image.rect()));
-        }));
-    }
-}
-
-// What a repaint of the title banner would cost if it were drawn once and kept as a pixmap.
-void titleBannerFromPixmap(benchmark::State& state)
-{
-    QPixmap picture(338, 178);
-    {
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        main_window::paintTitleBanner(painter, QRectF(picture.rect()));
-    }
-    QImage image(picture.size(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        state.SetIterationTime(secondsOf([&] {
-            QPainter painter(&image);
-            painter.drawPixmap(0, 0, picture);
-        }));
-    }
-}
-
 } // namespace
 
-void registerWindowBenchmarks()
+void registerInfoBenchmarks()
 {
-    addTimed("startup/empty_window", {}, emptyWindow);
-    addTimed("startup/main_window", "startup/empty_window", mainWindow);
-    addTimed("startup/part/window_icon", "startup/main_window", applicationIcon);
-    addTimed("startup/part/title_banner", "startup/main_window", [](benchmark::State& state) {
-        banner<main_window::paintTitleBanner>(state, QSize(338, 178));
-    });
-    addTimed("startup/part/title_banner_kept", "startup/part/title_banner", titleBannerFromPixmap);
     addTimed("info/empty_dialog_first", {}, emptyDialogFirstOpening);
     addTimed("info/first_opening", "info/empty_dialog_first", infoFirstOpening);
-    addTimed("info/part/signature_banner", "info/first_opening", [](benchmark::State& state) {
-        banner<info_window::paintSignatureBanner>(state, QSize(300, 82));
-    });
     addTimed("info/empty_dialog_again", {}, emptyDialogOpeningAgain);
     addTimed("info/opening_again", "info/empty_dialog_again", infoOpeningAgain);
 }

@@ -1,0 +1,65 @@
+// Draws the windows' pictures with the program's own drawing code at the pixel ratios screens
+// commonly have, and the window icon at the sizes window systems ask for, into one file of raw
+// pixels that the program carries as a resource.
+#include "info_window/banner.h"
+#include "info_window/layout.h"
+#include "main_window/artwork.h"
+#include "main_window/layout.h"
+#include "runtime/picture_box.h"
+#include "runtime/rendered_pictures.h"
+#include "runtime/twips.h"
+
+#include <QFile>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+namespace
+{
+
+// Screens at other ratios get their pictures drawn at run time.
+constexpr qreal kRenderedRatios[] = {1, 2};
+
+QSize titleBannerSize()
+{
+    const auto& layout = main_window::kLayout;
+    const auto row = std::find_if(layout.begin(), layout.end(), [](const auto& control) {
+        return control.kind == main_window::ControlKind::Picture;
+    });
+    return runtime::twipsRect(row->left, row->top, row->width, row->height).size();
+}
+
+QSize signatureBannerSize()
+{
+    const auto& place = info_window::kImage1Place;
+    return runtime::twipsRect(place.left, place.top, place.width, place.height).size();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT-FILE\n", argv[0]);
+        return 2;
+    }
+    QByteArray records;
+    for (const qreal ratio : kRenderedRatios) {
+        for (const auto& [picture, size] :
+             {std::pair{main_window::kTitleBanner, titleBannerSize()},
+              std::pair{info_window::kSignatureBanner, signatureBannerSize()}})
+            runtime::appendRenderedPicture(records, picture.name,
+                                           runtime::drawPicture(picture, size, ratio));
+    }
+    for (const int size : main_window::kIconSizes)
+        runtime::appendRenderedPicture(
+            records, main_window::kIcon.name,
+            runtime::drawPicture(main_window::kIcon, QSize(size, size), 1));
+    QFile output(QString::fromLocal8Bit(argv[1]));
+    if (!output.open(QIODevice::WriteOnly) || output.write(records) != records.size())
+        return 1;
+    return 0;
+}
