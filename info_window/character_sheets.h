@@ -20,7 +20,7 @@ struct CharacterSheet {
 };
 
 // In menu order.
-inline constexpr std::array<CharacterSheet, 13> kCharacterSheets{{
+inline constexpr auto kCharacterSheets = std::to_array<CharacterSheet>({
     {"mnuWinwood",
      "Winwood",
      CharacterMenu::Waehle,
@@ -349,6 +349,6 @@ inline constexpr std::array<CharacterSheet, 13> kCharacterSheets{{
          {"Ihn findet man versteinert im 2. Katakombenlevel. Von ihm erhält man bei seiner "
           "Genesung einem Gem Stab."},
      }}},
-}};
+});
 
 } // namespace info_window

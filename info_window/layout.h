@@ -116,11 +116,11 @@ struct Outline {
     Place place;
 };
 
-inline constexpr std::array<Outline, 3> kShapes{{
+inline constexpr auto kShapes = std::to_array<Outline>({
     {"Shape1", {0, 0, 2055, 1935}},
     {"Shape2", {2160, 0, 4215, 2295}},
     {"Shape3", {0, 2520, 6375, 2295}},
-}};
+});
 
 inline constexpr Place kCommand1Place{360, 2040, 1335, 375};
 inline constexpr Place kImage1Place{960, 4920, 4500, 1230};
@@ -130,13 +130,13 @@ struct AccessibleName {
     const char* control;
     BiText name;
 };
-inline constexpr std::array<AccessibleName, 4> kAccessibleNames{{
+inline constexpr auto kAccessibleNames = std::to_array<AccessibleName>({
     {"Image1", {"Bild: Signatur Quorantis", "Picture: signature Quorantis"}},
     {"Shape1",
      {"Rahmen: Name, Rasse, Profession, Alter, Level", "Box: name, race, profession, age, level"}},
     {"Shape2", {"Rahmen: Attribute", "Box: attributes"}},
     {"Shape3", {"Rahmen: weitere Angaben", "Box: further information"}},
-}};
+});
 
 inline constexpr BiText kWaehleCaption{"Wähle den Charakter", "Choose the character"};
 inline constexpr const char* kNoFurtherNotes = "keine weiteren Angaben";

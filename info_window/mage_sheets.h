@@ -30,7 +30,7 @@ struct MageSheet {
 };
 
 // In menu order.
-inline constexpr std::array<MageSheet, 17> kMageSheets{{
+inline constexpr auto kMageSheets = std::to_array<MageSheet>({
     {"mnuAlchemist",
      "Alchemist",
      {"Alchemist"},
@@ -218,6 +218,6 @@ inline constexpr std::array<MageSheet, 17> kMageSheets{{
       "10.Magician; 11.Archmage; 12.Enchanter; 13.Warlock; 14.Monk; 15.Cleric; 16.Priest; "
       "17.Angel; 18.Master; 19.Nymph; 20.Fairy"},
      kComplete},
-}};
+});
 
 } // namespace info_window
