@@ -19,7 +19,7 @@ struct ToolkitOption {
     const char* name;
     bool takesValue;
 };
-constexpr std::array<ToolkitOption, 14> kToolkitOptions{{
+constexpr auto kToolkitOptions = std::to_array<ToolkitOption>({
     {"platform", true},
     {"platformpluginpath", true},
     {"platformtheme", true},
@@ -34,7 +34,7 @@ constexpr std::array<ToolkitOption, 14> kToolkitOptions{{
     {"widgetcount", false},
     {"display", true},
     {"name", true},
-}};
+});
 
 bool platformChosen(const QCommandLineParser& parser)
 {
