@@ -115,7 +115,8 @@ void languageSwitch(benchmark::State& state)
 void sheetClick(benchmark::State& state, std::array<const char*, 2> entries)
 {
     ShownMainWindow shown;
-    info_window::InfoWindow info(&shown.window);
+    const text::Language language = text::Language::German;
+    info_window::InfoWindow info(&shown.window, language);
     frameAfter(&info, [&] { info.show(); });
     const std::array<QAction*, 2> actions{named<QAction>(info, entries[0]),
                                           named<QAction>(info, entries[1])};

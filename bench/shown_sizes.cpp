@@ -29,7 +29,8 @@ QSize infoWindowSize()
 {
     static const QSize size = [] {
         main_window::MainWindow owner;
-        info_window::InfoWindow window(&owner);
+        const text::Language language = owner.language();
+        info_window::InfoWindow window(&owner, language);
         return shownSize(window);
     }();
     return size;

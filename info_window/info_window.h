@@ -24,6 +24,8 @@ class InfoWindow : public runtime::FormDialog
     // Menus and captions take the language in force when the window is loaded; sheets take the
     // one in force when they are chosen. The main window owns the language.
     InfoWindow(QWidget* parent, const text::Language& language);
+    // The window keeps a reference to the language: a temporary would not outlive it.
+    InfoWindow(QWidget* parent, const text::Language&& language) = delete;
 
   private:
     void buildControls(QWidget* client);

@@ -15,6 +15,7 @@ class OptionRules
   public:
     // The rules write the prompt in the language that the window holds at the moment of a click.
     OptionRules(const MainControls& controls, StateRecord& state, const text::Language& language);
+    OptionRules(const MainControls&, StateRecord&, const text::Language&&) = delete;
 
     void connectHandlers();
 
