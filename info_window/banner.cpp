@@ -1,8 +1,9 @@
 #include "info_window/banner.h"
 
+#include "drawing/lettering.h"
+#include "drawing/scatter.h"
 #include "runtime/picture_box.h"
 
-#include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,7 +20,7 @@ void paintMottledGround(QPainter& painter, const QRectF& area)
 {
     painter.fillRect(area, QColor(0x0b, 0x16, 0x4a));
     // A fixed pseudo-random scatter of soft blotches: the same mottle on every paint.
-    runtime::FixedScatter scatter(0x0b1a4e5du);
+    drawing::FixedScatter scatter(0x0b1a4e5du);
     const auto next = [&scatter] { return scatter.next(); };
     painter.setPen(Qt::NoPen);
     const qreal h = area.height();
@@ -65,29 +66,26 @@ void paintSignatureBanner(QPainter& painter, const QRectF& area)
     painter.setClipRect(area);
     paintMottledGround(painter, area);
 
-    QFont script(QStringLiteral("Z003"));
+    QFont script = drawing::letteringFont(QStringLiteral("Z003"));
     script.setStyleHint(QFont::Cursive);
     script.setItalic(true);
-    script.setPixelSize(100);
     const qreal w = area.width();
     const qreal h = area.height();
     const QRectF box(area.left() + w * 0.08, area.top() + h * 0.06, w * 0.84, h * 0.74);
-    const QPainterPath signature = runtime::fittedText(QStringLiteral("Quorantis"), script, box);
 
     QLinearGradient gold(0, box.top(), 0, box.bottom());
     gold.setColorAt(0.0, QColor(0xff, 0xf2, 0x8a));
     gold.setColorAt(0.5, QColor(0xff, 0xd4, 0x1e));
     gold.setColorAt(1.0, QColor(0xe0, 0xa0, 0x00));
 
-    const QPainterPath underline = swash(area);
-    painter.save();
-    painter.translate(w * 0.008, h * 0.03);
-    painter.fillPath(signature, QColor(0, 0, 0x10, 160));
-    painter.fillPath(underline, QColor(0, 0, 0x10, 160));
-    painter.restore();
-    painter.fillPath(signature, gold);
-    painter.strokePath(signature, QPen(QColor(0x5a, 0x3c, 0x00), std::max<qreal>(0.4, h / 160)));
-    painter.fillPath(underline, gold);
+    drawing::paintLettering(
+        painter, {.text = QStringLiteral("Quorantis"),
+                  .font = script,
+                  .box = box,
+                  .fill = gold,
+                  .outline = QPen(QColor(0x5a, 0x3c, 0x00), std::max<qreal>(0.4, h / 160)),
+                  .shadow = drawing::Shadow{{w * 0.008, h * 0.03}, QColor(0, 0, 0x10, 160)},
+                  .flourish = swash(area)});
     painter.restore();
 }
 

@@ -1,11 +1,14 @@
 #include "main_window/artwork.h"
 
+#include "drawing/lettering.h"
+#include "drawing/scatter.h"
 #include "runtime/picture_box.h"
 
-#include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
 
 namespace main_window
 {
@@ -28,7 +31,7 @@ void paintTexturedGround(QPainter& painter, const QRectF& area)
 {
     painter.fillRect(area, QColor(0x33, 0x33, 0x36));
     // A fixed pseudo-random scatter of light and dark specks: the same texture on every paint.
-    runtime::FixedScatter scatter(0x5eed1234u);
+    drawing::FixedScatter scatter(0x5eed1234u);
     const auto next = [&scatter] { return scatter.next(); };
     painter.save();
     // Specks this small look the same without antialiasing, which costs most of their drawing.
@@ -55,30 +58,31 @@ void paintTitleBanner(QPainter& painter, const QRectF& area)
 {
     paintTexturedGround(painter, area);
 
-    QFont titleFont(QStringLiteral("Liberation Serif"));
-    titleFont.setBold(true);
-    titleFont.setPixelSize(100);
     const qreal w = area.width();
     const qreal h = area.height();
+    QFont titleFont = drawing::letteringFont(QStringLiteral("Liberation Serif"));
+    titleFont.setBold(true);
     const QRectF titleBox(area.left() + w * 0.05, area.top() + h * 0.14, w * 0.90, h * 0.48);
-    const QPainterPath title = runtime::fittedText(QStringLiteral("TYRVANE"), titleFont, titleBox);
+    drawing::paintLettering(
+        painter, {.text = QStringLiteral("TYRVANE"),
+                  .font = titleFont,
+                  .box = titleBox,
+                  .fill = metalGradient(titleBox.top(), titleBox.bottom()),
+                  .outline = QPen(QColor(0x3a, 0x06, 0x02), std::max<qreal>(1.0, h / 120)),
+                  .shadow = drawing::Shadow{{w * 0.012, h * 0.02}, QColor(0, 0, 0, 150)}});
 
-    painter.save();
-    painter.translate(w * 0.012, h * 0.02);
-    painter.fillPath(title, QColor(0, 0, 0, 150));
-    painter.restore();
-    painter.fillPath(title, metalGradient(titleBox.top(), titleBox.bottom()));
-    painter.strokePath(title, QPen(QColor(0x3a, 0x06, 0x02), std::max<qreal>(1.0, h / 120)));
-
-    QFont subtitleFont(QStringLiteral("Liberation Sans"));
+    QFont subtitleFont = drawing::letteringFont(QStringLiteral("Liberation Sans"));
     subtitleFont.setBold(true);
+    // The subtitle was drawn outlined at 40 pixels; another size shapes its glyphs a little
+    // differently.
     subtitleFont.setPixelSize(40);
     subtitleFont.setLetterSpacing(QFont::PercentageSpacing, 115);
-    const QRectF subtitleBox(area.left() + w * 0.2, area.top() + h * 0.70, w * 0.6, h * 0.13);
-    const QPainterPath subtitle =
-        runtime::fittedText(QStringLiteral("DEDIZAVAVORU"), subtitleFont, subtitleBox);
-    painter.fillPath(subtitle, QColor(0xf5, 0xd0, 0x20));
-    painter.strokePath(subtitle, QPen(QColor(0x4a, 0x3a, 0x00), std::max<qreal>(0.5, h / 300)));
+    drawing::paintLettering(
+        painter, {.text = QStringLiteral("DEDIZAVAVORU"),
+                  .font = subtitleFont,
+                  .box = QRectF(area.left() + w * 0.2, area.top() + h * 0.70, w * 0.6, h * 0.13),
+                  .fill = QColor(0xf5, 0xd0, 0x20),
+                  .outline = QPen(QColor(0x4a, 0x3a, 0x00), std::max<qreal>(0.5, h / 300))});
 }
 
 void paintIcon(QPainter& painter, const QRectF& area)
@@ -91,13 +95,14 @@ void paintIcon(QPainter& painter, const QRectF& area)
     painter.fillPath(ground, QColor(0x33, 0x33, 0x36));
     painter.strokePath(ground, QPen(QColor(0xf5, 0xd0, 0x20), s * 0.05));
 
-    QFont font(QStringLiteral("Liberation Serif"));
+    QFont font = drawing::letteringFont(QStringLiteral("Liberation Serif"));
     font.setBold(true);
-    font.setPixelSize(100);
     const QRectF box = square.adjusted(s * 0.2, s * 0.16, -s * 0.2, -s * 0.16);
-    const QPainterPath letter = runtime::fittedText(QStringLiteral("T"), font, box);
-    painter.fillPath(letter, metalGradient(box.top(), box.bottom()));
-    painter.strokePath(letter, QPen(QColor(0x3a, 0x06, 0x02), s / 40));
+    drawing::paintLettering(painter, {.text = QStringLiteral("T"),
+                                      .font = font,
+                                      .box = box,
+                                      .fill = metalGradient(box.top(), box.bottom()),
+                                      .outline = QPen(QColor(0x3a, 0x06, 0x02), s / 40)});
 }
 
 QIcon applicationIcon()

@@ -5,7 +5,7 @@
 #include <QIconEngine>
 #include <QPainter>
 
-#include <algorithm>
+#include <utility>
 
 namespace runtime
 {
@@ -82,19 +82,6 @@ class PictureIconEngine : public QIconEngine
 QIcon pictureIcon(const Picture& picture)
 {
     return QIcon(new PictureIconEngine(picture));
-}
-
-QPainterPath fittedText(const QString& text, const QFont& font, const QRectF& box)
-{
-    QPainterPath path;
-    path.addText(0, 0, font, text);
-    const QRectF bounds = path.boundingRect();
-    const qreal scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
-    QTransform transform;
-    transform.translate(box.center().x(), box.center().y());
-    transform.scale(scale, scale);
-    transform.translate(-bounds.center().x(), -bounds.center().y());
-    return transform.map(path);
 }
 
 } // namespace runtime

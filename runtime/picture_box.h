@@ -2,8 +2,8 @@
 
 #include <QIcon>
 #include <QImage>
-#include <QPainterPath>
 #include <QPixmap>
+#include <QRectF>
 #include <QWidget>
 
 namespace runtime
@@ -39,25 +39,5 @@ class PictureBox : public QWidget
 
 // An icon with the pre-drawn pixmaps of the picture as its sizes; any other size is drawn.
 QIcon pictureIcon(const Picture& picture);
-
-// Pseudo-random numbers in [0, 1) from a fixed seed: a texture drawn with them looks the same on
-// every paint.
-class FixedScatter
-{
-  public:
-    explicit FixedScatter(quint32 seed) : m_seed(seed) {}
-
-    qreal next()
-    {
-        m_seed = m_seed * 1664525u + 1013904223u;
-        return qreal(m_seed >> 8) / qreal(1u << 24);
-    }
-
-  private:
-    quint32 m_seed;
-};
-
-// The text as a path, scaled to fill the box and centred in it.
-QPainterPath fittedText(const QString& text, const QFont& font, const QRectF& box);
 
 } // namespace runtime
