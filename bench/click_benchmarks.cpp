@@ -115,8 +115,7 @@ void languageSwitch(benchmark::State& state)
 void sheetClick(benchmark::State& state, std::array<const char*, 2> entries)
 {
     ShownMainWindow shown;
-    const text::Language language = text::Language::German;
-    info_window::InfoWindow info(&shown.window, language);
+    info_window::InfoWindow info(&shown.window, text::Language::German);
     frameAfter(&info, [&] { info.show(); });
     const std::array<QAction*, 2> actions{named<QAction>(info, entries[0]),
                                           named<QAction>(info, entries[1])};

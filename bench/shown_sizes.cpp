@@ -29,8 +29,7 @@ QSize infoWindowSize()
 {
     static const QSize size = [] {
         main_window::MainWindow owner;
-        const text::Language language = owner.language();
-        info_window::InfoWindow window(&owner, language);
+        info_window::InfoWindow window(&owner, owner.language());
         return shownSize(window);
     }();
     return size;

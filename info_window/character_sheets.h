@@ -8,10 +8,10 @@
 namespace info_window
 {
 
-enum class CharacterMenu { Waehle, Npc };
+enum class CharacterMenu { Choosable, Npc };
 
 // The known values of a character of the game, one text per field in the order of kFields.
-// Line breaks are stored as "\r"; ampersands are stored as they appear on screen, one "&" each.
+// Ampersands are stored as they appear on screen, one "&" each.
 struct CharacterSheet {
     const char* entry;
     const char* caption;
@@ -23,7 +23,7 @@ struct CharacterSheet {
 inline constexpr auto kCharacterSheets = std::to_array<CharacterSheet>({
     {"mnuWinwood",
      "Winwood",
-     CharacterMenu::Waehle,
+     CharacterMenu::Choosable,
      {{
          {"Winwood"},
          {"Mensch", "Human"},
@@ -46,7 +46,7 @@ inline constexpr auto kCharacterSheets = std::to_array<CharacterSheet>({
      }}},
     {"mnuMarina",
      "Marina",
-     CharacterMenu::Waehle,
+     CharacterMenu::Choosable,
      {{
          {"Marina"},
          {"Pheyd"},
@@ -72,7 +72,7 @@ inline constexpr auto kCharacterSheets = std::to_array<CharacterSheet>({
      }}},
     {"mnuToronar",
      "Toronar",
-     CharacterMenu::Waehle,
+     CharacterMenu::Choosable,
      {{
          {"Toronar"},
          {"Moron"},
@@ -93,14 +93,14 @@ inline constexpr auto kCharacterSheets = std::to_array<CharacterSheet>({
          {"55 kg"},
          {"Man findet die Leiche in einer Grube. Mit minium Stärke 50 kann man die Leiche bergen. "
           "Bei Aufnahme in die Party erhält jeder eine Steigerung der Fähigkeiten und "
-          "Zaubersprüche.\rAusrüstung: Crimstab, Lichrobe",
+          "Zaubersprüche.\nAusrüstung: Crimstab, Lichrobe",
           "You will found Toronar's dead body in a pit. Will you take him, your strenght must have "
           "mimimun 50. If you are taken his body you receive an increase for ability and "
-          "spells.\rEquipment: (Crimstab, Lichrobe)"},
+          "spells.\nEquipment: (Crimstab, Lichrobe)"},
      }}},
     {"mnuMandrag",
      "Mandrag",
-     CharacterMenu::Waehle,
+     CharacterMenu::Choosable,
      {{
          {"Mandrag"},
          {"Moron"},
@@ -119,14 +119,14 @@ inline constexpr auto kCharacterSheets = std::to_array<CharacterSheet>({
          {"~ 2 Mio."},
          {"82"},
          {"75"},
-         {"Ihn findet man in den Grotten von Gahmos.\rAusrüstung: Medusastab, Mähnenrobe, Archelm, "
+         {"Ihn findet man in den Grotten von Gahmos.\nAusrüstung: Medusastab, Mähnenrobe, Archelm, "
           "Lore Handschuhe",
-          "You will found him in the (Grotten von Gahmos).\rEquipment: (Medusastab, Mähnenrobe, "
+          "You will found him in the (Grotten von Gahmos).\nEquipment: (Medusastab, Mähnenrobe, "
           "Archelm, Lore Handschuhe)"},
      }}},
     {"mnuBergarac",
      "Bergarac",
-     CharacterMenu::Waehle,
+     CharacterMenu::Choosable,
      {{
          {"Bergarac"},
          {"Pheyd"},
@@ -145,12 +145,12 @@ inline constexpr auto kCharacterSheets = std::to_array<CharacterSheet>({
          {"8662000"},
          {"k.A."},
          {"k.A."},
-         {"Ihn findet man im Schloßverließ.\rAusrüstung: Hoolcape, Königsschuhe",
-          "You will found him in the (Schloßverließ).\rEquipment: (Hoolcape, Königsschuhe)"},
+         {"Ihn findet man im Schloßverließ.\nAusrüstung: Hoolcape, Königsschuhe",
+          "You will found him in the (Schloßverließ).\nEquipment: (Hoolcape, Königsschuhe)"},
      }}},
     {"mnuMorganna",
      "Morganna",
-     CharacterMenu::Waehle,
+     CharacterMenu::Choosable,
      {{
          {"Morganna"},
          {"Laurin"},
@@ -173,7 +173,7 @@ inline constexpr auto kCharacterSheets = std::to_array<CharacterSheet>({
      }}},
     {"mnuMarvin",
      "Marvin",
-     CharacterMenu::Waehle,
+     CharacterMenu::Choosable,
      {{
          {"Marvin"},
          {"(Zufall)", "(b.accident)"},
@@ -192,17 +192,17 @@ inline constexpr auto kCharacterSheets = std::to_array<CharacterSheet>({
          {"78"},
          {"(Rasse)", "(Race)"},
          {"(Rasse)", "(Race)"},
-         {"Man findet ihn gleich am Eingang von Larvin oder links um die Ecke.\rDie Rasse "
+         {"Man findet ihn gleich am Eingang von Larvin oder links um die Ecke.\nDie Rasse "
           "modifiziert wohl auch den Attributzufallsgenerator. Jedes Attribut kann einen "
           "unterschiedlichen Wert haben. Die Rasse grenzt es aber wohl ein. Bei einem Bes Zarak "
-          "steht der Wert für GeschickA & Charisma fest (niedrige Wert).\rGnom = GeschickV & "
+          "steht der Wert für GeschickA & Charisma fest (niedrige Wert).\nGnom = GeschickV & "
           "Weisheit; Mensch = Stärke & Ausdauer; Moron = GeschickA & Weisheit; Ter Moron = Stärke "
           "& GeschickA",
           "You will found him at the entrance from Larvin to the left."},
      }}},
     {"mnuGianna",
      "Gianna",
-     CharacterMenu::Waehle,
+     CharacterMenu::Choosable,
      {{
          {"Gianna"},
          {"(Zufall)", "(b.accident)"},
@@ -226,7 +226,7 @@ inline constexpr auto kCharacterSheets = std::to_array<CharacterSheet>({
      }}},
     {"mnuChamina",
      "Chamina",
-     CharacterMenu::Waehle,
+     CharacterMenu::Choosable,
      {{
          {"Chamina"},
          {"(Zufall)", "(b.accident)"},
@@ -245,15 +245,15 @@ inline constexpr auto kCharacterSheets = std::to_array<CharacterSheet>({
          {"32345"},
          {"(Rasse)", "(Race)"},
          {"(Rasse)", "(Race)"},
-         {"Man findet sie in dem 6. Katakombenlevel bei Position 18 E - 41 N.\rAusrüstung: "
+         {"Man findet sie in dem 6. Katakombenlevel bei Position 18 E - 41 N.\nAusrüstung: "
           "Zauberbogen, Teufelsrobe, Teufelshelm, Silberhandschuhe, Dämonenschuhe, 15 Steinpfeile",
-          "Man findet sie in dem 6. Katakombenlevel bei Position 18 E - 41 N.\rEquipment: "
+          "Man findet sie in dem 6. Katakombenlevel bei Position 18 E - 41 N.\nEquipment: "
           "(Zauberbogen, Teufelsrobe, Teufelshelm, Silberhandschuhe, Dämonenschuhe, 15 "
           "Steinpfeile)"},
      }}},
     {"mnuMorgantus",
      "Morgantus",
-     CharacterMenu::Waehle,
+     CharacterMenu::Choosable,
      {{
          {"Morgantus"},
          {"(Zufall)", "(b.accident)"},
@@ -277,7 +277,7 @@ inline constexpr auto kCharacterSheets = std::to_array<CharacterSheet>({
      }}},
     {"mnuVanderlark",
      "Vanderlark",
-     CharacterMenu::Waehle,
+     CharacterMenu::Choosable,
      {{
          {"Vanderlark"},
          {"(Zufall)", "(b.accident)"},
@@ -304,7 +304,7 @@ inline constexpr auto kCharacterSheets = std::to_array<CharacterSheet>({
      }}},
     {"mnuInes",
      "Ines",
-     CharacterMenu::Waehle,
+     CharacterMenu::Choosable,
      {{
          {"Ines"},
          {""},
@@ -323,7 +323,7 @@ inline constexpr auto kCharacterSheets = std::to_array<CharacterSheet>({
          {""},
          {""},
          {""},
-         {"Sie ist die Joker-Figur.\r(Die Hollywood Poker Pro Packung)", "She is the Joke-figure."},
+         {"Sie ist die Joker-Figur.\n(Die Hollywood Poker Pro Packung)", "She is the Joke-figure."},
      }}},
     {"mnuAcrinius",
      "Acrinius",

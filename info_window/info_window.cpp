@@ -51,8 +51,8 @@ void centreOnRow(QLabel* label, const Place& row)
 
 } // namespace
 
-InfoWindow::InfoWindow(QWidget* parent, const text::Language& language)
-    : runtime::FormDialog(parent), m_language(language)
+InfoWindow::InfoWindow(QWidget* parent, text::Language language)
+    : runtime::FormDialog(parent), m_sheetLanguage(language)
 {
     setObjectName(QStringLiteral("frmCharakterinformation"));
     setWindowTitle(QStringLiteral("Charakterinformation"));
@@ -71,7 +71,7 @@ InfoWindow::InfoWindow(QWidget* parent, const text::Language& language)
 
     buildControls(client);
     buildMenus(bar);
-    load();
+    load(language);
 }
 
 void InfoWindow::buildControls(QWidget* client)
@@ -115,12 +115,12 @@ void InfoWindow::buildControls(QWidget* client)
 
     auto* back = new QPushButton(QStringLiteral("Zurück"), client);
     back->setObjectName(QStringLiteral("Command1"));
-    back->setGeometry(rectOf(kCommand1Place));
+    back->setGeometry(rectOf(kBackButtonPlace));
     connect(back, &QPushButton::clicked, this, &InfoWindow::hide);
 
     auto* banner = new runtime::PictureBox(client, kSignatureBanner);
     banner->setObjectName(QStringLiteral("Image1"));
-    banner->setGeometry(rectOf(kImage1Place));
+    banner->setGeometry(rectOf(kSignatureBannerPlace));
 }
 
 void InfoWindow::buildMenus(QMenuBar* bar)
@@ -136,10 +136,10 @@ void InfoWindow::buildMenus(QMenuBar* bar)
         return action;
     };
 
-    m_waehle = addMenu("mnuWaehle", text::german(kWaehleCaption));
+    m_characterMenu = addMenu("mnuWaehle", text::german(kCharacterMenuCaption));
     QMenu* npc = addMenu("mnuNPC", QStringLiteral("Nicht Spieler Charaktere"));
     for (const CharacterSheet& sheet : kCharacterSheets) {
-        QMenu* menu = sheet.menu == CharacterMenu::Waehle ? m_waehle : npc;
+        QMenu* menu = sheet.menu == CharacterMenu::Choosable ? m_characterMenu : npc;
         connect(addEntry(menu, sheet.entry, sheet.caption), &QAction::triggered, this,
                 [this, &sheet] { showCharacterSheet(sheet); });
     }
@@ -155,16 +155,16 @@ void InfoWindow::buildMenus(QMenuBar* bar)
             &InfoWindow::showHelpNote);
 }
 
-void InfoWindow::load()
+void InfoWindow::load(text::Language language)
 {
-    m_waehle->setTitle(text::pick(kWaehleCaption, m_language));
+    m_characterMenu->setTitle(text::pick(kCharacterMenuCaption, language));
     for (const AccessibleName& row : kAccessibleNames)
         findChild<QWidget*>(QString::fromUtf8(row.control))
-            ->setAccessibleName(text::pick(row.name, m_language));
+            ->setAccessibleName(text::pick(row.name, language));
     // The six captions that read the same in both languages are written too; that changes
     // nothing.
     for (std::size_t i = 0; i < kFieldCount; ++i) {
-        m_captions[i]->setText(text::pick(kFields[i].caption, m_language));
+        m_captions[i]->setText(text::pick(kFields[i].caption, language));
         if (i != kNoteField)
             centreOnRow(m_captions[i], kFields[i].captionPlace);
     }
@@ -173,7 +173,7 @@ void InfoWindow::load()
 void InfoWindow::showCharacterSheet(const CharacterSheet& sheet)
 {
     for (std::size_t i = 0; i < kFieldCount; ++i)
-        setValue(i, text::pick(sheet.fields[i], m_language));
+        setValue(i, text::pick(sheet.fields[i], m_sheetLanguage));
 }
 
 void InfoWindow::showMageSheet(const MageSheet& sheet)
@@ -182,11 +182,11 @@ void InfoWindow::showMageSheet(const MageSheet& sheet)
         if (i != kProfessionField && i != kNoteField)
             setValue(i, QString());
     }
-    setValue(kProfessionField, text::pick(sheet.profession, m_language));
-    const auto pick = [this](const BiText& t) { return text::pick(t, m_language); };
-    const QString note = pick(sheet.ability) + QStringLiteral("\r\r") + pick(kHeadingBefore) +
-                         pick(sheet.pronoun) + pick(kHeadingAfter) + u'\r' + pick(sheet.order) +
-                         u'\r' + pick(sheet.closing);
+    setValue(kProfessionField, text::pick(sheet.profession, m_sheetLanguage));
+    const auto pick = [this](const BiText& t) { return text::pick(t, m_sheetLanguage); };
+    const QString note = pick(sheet.ability) + QStringLiteral("\n\n") + pick(kHeadingBefore) +
+                         pick(sheet.pronoun) + pick(kHeadingAfter) + u'\n' + pick(sheet.order) +
+                         u'\n' + pick(sheet.closing);
     setValue(kNoteField, note);
 }
 
@@ -196,13 +196,12 @@ void InfoWindow::showHelpNote()
         if (i != kNoteField)
             setValue(i, QString());
     }
-    setValue(kNoteField, text::pick(kHelpNote, m_language));
+    setValue(kNoteField, text::pick(kHelpNote, m_sheetLanguage));
 }
 
 void InfoWindow::setValue(std::size_t field, const QString& text)
 {
-    // Sheets break their lines with a carriage return.
-    m_values[field]->setText(QString(text).replace(u'\r', u'\n'));
+    m_values[field]->setText(text);
     if (field != kNoteField)
         centreOnRow(m_values[field], kFields[field].valuePlace);
 }

@@ -21,16 +21,16 @@ class InfoWindow : public runtime::FormDialog
 {
     Q_OBJECT
   public:
-    // Menus and captions take the language in force when the window is loaded; sheets take the
-    // one in force when they are chosen. The main window owns the language.
-    InfoWindow(QWidget* parent, const text::Language& language);
-    // The window keeps a reference to the language: a temporary would not outlive it.
-    InfoWindow(QWidget* parent, const text::Language&& language) = delete;
+    // Menus and captions take the language of the load and keep it; sheets take the one in force
+    // when they are chosen, which the main window hands on through setSheetLanguage().
+    InfoWindow(QWidget* parent, text::Language language);
+
+    void setSheetLanguage(text::Language language) { m_sheetLanguage = language; }
 
   private:
     void buildControls(QWidget* client);
     void buildMenus(QMenuBar* bar);
-    void load();
+    void load(text::Language language);
 
     void showCharacterSheet(const CharacterSheet& sheet);
     void showMageSheet(const MageSheet& sheet);
@@ -39,8 +39,8 @@ class InfoWindow : public runtime::FormDialog
 
     std::array<QLabel*, kFieldCount> m_captions{};
     std::array<QLabel*, kFieldCount> m_values{};
-    QMenu* m_waehle = nullptr;
-    const text::Language& m_language;
+    QMenu* m_characterMenu = nullptr; // the characters one can choose for the party
+    text::Language m_sheetLanguage;
 };
 
 } // namespace info_window

@@ -122,8 +122,8 @@ inline constexpr auto kShapes = std::to_array<Outline>({
     {"Shape3", {0, 2520, 6375, 2295}},
 });
 
-inline constexpr Place kCommand1Place{360, 2040, 1335, 375};
-inline constexpr Place kImage1Place{960, 4920, 4500, 1230};
+inline constexpr Place kBackButtonPlace{360, 2040, 1335, 375};
+inline constexpr Place kSignatureBannerPlace{960, 4920, 4500, 1230};
 
 // Names that assistive technology reads for the pictures and outlines, which show no text.
 struct AccessibleName {
@@ -138,10 +138,10 @@ inline constexpr auto kAccessibleNames = std::to_array<AccessibleName>({
     {"Shape3", {"Rahmen: weitere Angaben", "Box: further information"}},
 });
 
-inline constexpr BiText kWaehleCaption{"Wähle den Charakter", "Choose the character"};
+inline constexpr BiText kCharacterMenuCaption{"Wähle den Charakter", "Choose the character"};
 inline constexpr const char* kNoFurtherNotes = "keine weiteren Angaben";
 inline constexpr BiText kHelpNote{
-    "HINWEISS:\rIch habe leider noch nicht alle Daten zusammen; bzw. ich bin mit meinem Spiel "
+    "HINWEISS:\nIch habe leider noch nicht alle Daten zusammen; bzw. ich bin mit meinem Spiel "
     "schon zu weit. Auch ändern sich Daten von mal zu mal. Die meiste Info gibt es bei Marvin.",
     "Sorry, I have not all data yet, because I'am to far with my game. The most info you can see "
     "by Marvin."};

@@ -138,8 +138,8 @@ MainControls buildControls(QWidget* client)
         QWidget* control = createControl(row, parent);
         control->setObjectName(QString::fromUtf8(row.name));
         control->setGeometry(runtime::twipsRect(row.left, row.top, row.width, row.height));
-        if (row.font == FontKind::SansSerif975)
-            control->setFont(runtime::sansSerif975());
+        if (row.font == FontKind::Large)
+            control->setFont(runtime::largeFormFont());
         if (row.kind != ControlKind::Picture)
             runtime::setCaption(control, designCaption(row.name));
         if (const auto* tip = text::findCaption(text::kTooltips, row.name))

@@ -22,7 +22,7 @@ namespace main_window
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_rules(m_controls, m_state, m_language),
+      m_rules(m_controls, m_state),
       m_infoWindow([this] { return std::make_unique<info_window::InfoWindow>(this, m_language); })
 {
     setObjectName(QStringLiteral("frmTyrvaneLevel"));
@@ -123,6 +123,10 @@ void MainWindow::setVisible(bool visible)
 void MainWindow::switchLanguage(text::Language language)
 {
     m_language = language;
+    m_rules.setLanguage(language);
+    // A loaded information window keeps the captions of its load; only its sheets follow.
+    if (info_window::InfoWindow* info = m_infoWindow.loaded())
+        info->setSheetLanguage(language);
     for (const text::Caption& row : text::kSwitchedCaptions)
         runtime::setCaption(control(row.control), text::pick(row.text, m_language));
     nameControlsForAssistiveTechnology();

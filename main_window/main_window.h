@@ -13,7 +13,8 @@ namespace main_window
 {
 
 // frmTyrvaneLevel: the choice of race and profession, the calculation and its commands. It owns
-// the language both windows show.
+// the language both windows show and hands it on: to the option rules and a loaded information
+// window when it switches, to the information window when it loads it.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT

@@ -42,24 +42,25 @@ constexpr std::array<PresetPlaces, kPresets.size()> kPresetPlaces = [] {
 
 } // namespace
 
-OptionRules::OptionRules(const MainControls& controls, StateRecord& state,
-                         const text::Language& language)
-    : m_controls(controls), m_state(state), m_language(language)
+OptionRules::OptionRules(const MainControls& controls, StateRecord& state)
+    : m_controls(controls), m_state(state)
 {
 }
 
 void OptionRules::connectHandlers()
 {
+    // Each handler lives as long as its option: the options and the rules belong to the same
+    // window.
+    const auto onChosen = [](runtime::OptionButton* option, auto handler) {
+        QObject::connect(option, &runtime::OptionButton::chosen, option, handler);
+    };
     for (std::size_t i = 0; i < m_controls.races.size(); ++i)
-        QObject::connect(m_controls.races[i], &runtime::OptionButton::chosen,
-                         [this, i] { raceChosen(i); });
+        onChosen(m_controls.races[i], [this, i] { raceChosen(i); });
     for (std::size_t i = 0; i < calc::kRaceProfessionCount; ++i)
-        QObject::connect(m_controls.professions[i], &runtime::OptionButton::chosen,
-                         [this, i] { professionChosen(i); });
+        onChosen(m_controls.professions[i], [this, i] { professionChosen(i); });
     for (std::size_t i = 0; i < m_controls.persons.size(); ++i)
-        QObject::connect(m_controls.persons[i], &runtime::OptionButton::chosen,
-                         [this, i] { personChosen(i); });
-    QObject::connect(m_controls.joke(), &runtime::OptionButton::chosen, [this] { jokeChosen(); });
+        onChosen(m_controls.persons[i], [this, i] { personChosen(i); });
+    onChosen(m_controls.joke(), [this] { jokeChosen(); });
 }
 
 void OptionRules::raceChosen(std::size_t race)

@@ -13,11 +13,13 @@ namespace main_window
 class OptionRules
 {
   public:
-    // The rules write the prompt in the language that the window holds at the moment of a click.
-    OptionRules(const MainControls& controls, StateRecord& state, const text::Language& language);
-    OptionRules(const MainControls&, StateRecord&, const text::Language&&) = delete;
+    OptionRules(const MainControls& controls, StateRecord& state);
 
     void connectHandlers();
+
+    // The prompts that clicks write from now on are in this language. The main window hands it
+    // on whenever it switches.
+    void setLanguage(text::Language language) { m_language = language; }
 
     void raceChosen(std::size_t race);
     void professionChosen(std::size_t profession);
@@ -29,7 +31,7 @@ class OptionRules
 
     const MainControls& m_controls;
     StateRecord& m_state;
-    const text::Language& m_language;
+    text::Language m_language = text::Language::German;
 };
 
 } // namespace main_window

@@ -33,7 +33,7 @@ QSize titleBannerSize()
 
 QSize signatureBannerSize()
 {
-    const auto& place = info_window::kImage1Place;
+    const auto& place = info_window::kSignatureBannerPlace;
     return runtime::twipsRect(place.left, place.top, place.width, place.height).size();
 }
 

@@ -17,11 +17,6 @@ namespace runtime
 {
 namespace
 {
-QString withLineBreaks(QString text)
-{
-    return text.replace(u'\r', u'\n');
-}
-
 // Makes a dialog at least as wide as its title bar needs, through the minimum width of a child
 // that spans the dialog's layout: the dialogs size themselves from their layouts.
 void widenForTitle(QDialog& dialog, QWidget& spanningChild)
@@ -48,7 +43,7 @@ void showMessage(QWidget* parent, const QString& title, const QString& text)
     box.setWindowTitle(title);
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
-    box.setText(withLineBreaks(text));
+    box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     widenForTitle(box, *box.findChild<QDialogButtonBox*>());
     // Totals get pasted into notes and chats: Ctrl+C copies the selection, or the whole text.
@@ -68,7 +63,7 @@ QString promptForText(QWidget* parent, const QString& prompt, const PromptCaptio
     dialog.setObjectName(QStringLiteral("levelPrompt"));
     dialog.setWindowTitle(captions.title);
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setLabelText(withLineBreaks(prompt));
+    dialog.setLabelText(prompt);
     dialog.setOkButtonText(captions.ok);
     dialog.setCancelButtonText(captions.cancel);
     // A pasted text reaches the program whole; the field's default limit would cut it silently.

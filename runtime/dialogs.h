@@ -11,8 +11,7 @@ namespace runtime
 // title font and room for the window icon and the buttons.
 int titleBarWidth(const QString& title);
 
-// Modal message box with one OK button and no icon. A carriage return in the text starts a new
-// line.
+// Modal message box with one OK button and no icon, showing the text as plain text.
 void showMessage(QWidget* parent, const QString& title, const QString& text);
 
 // What a text prompt says besides the caller's question.

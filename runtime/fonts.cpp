@@ -22,7 +22,7 @@ void prepareApplication()
     QFont::insertSubstitutions(kLayoutFont, metricTwins);
 }
 
-QFont sansSerif975()
+QFont largeFormFont()
 {
     QFont font(kLayoutFont);
     font.setPointSizeF(9.75);

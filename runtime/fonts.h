@@ -11,7 +11,7 @@ namespace runtime
 void prepareApplication();
 
 // "MS Sans Serif" at 9.75 points, the font of the options and the prompt label.
-QFont sansSerif975();
+QFont largeFormFont();
 
 // The windows' default font.
 QFont defaultFormFont();

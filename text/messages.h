@@ -2,8 +2,7 @@
 
 #include "text/bitext.h"
 
-// Every message, prompt and prompt-label text outside the caption tables. A line break inside a
-// text is a single carriage return.
+// Every message, prompt and prompt-label text outside the caption tables.
 namespace text
 {
 
@@ -30,12 +29,12 @@ inline constexpr BiText kOkButton{"OK"};
 inline constexpr BiText kCancelButton{"Abbrechen", "Cancel"};
 
 inline constexpr BiText kHelp{
-    "Eine kleine Anleitung.\r"
+    "Eine kleine Anleitung.\n"
     "Bei dieser Version ist es wichtig die Reihenfolge einzuhalten. Als erstes, wenn gewünscht, "
     "ein Extracharakter, sonst erst die Rasse und dann die Profession auswählen. Anschießend "
     "'Berechnen' anklicken. Wenn man Rassen oder Professionen wechseln möchte den Button "
     "'zurücksetzen' anklicken.                       - QUORANTIS",
-    "A little how to use.\r"
+    "A little how to use.\n"
     "By this version is it important that you make your choose from top to bottom. As the first, "
     "if you want, an extra-character, and than the race and at the last the profession. After "
     "this pushed 'Calculate'. If you want change race or profession push the button 'Refresh'."

@@ -87,11 +87,9 @@ class InfoWindowLayoutTest : public QObject
   private:
     std::unique_ptr<InfoWindow> open(qint16 language)
     {
-        m_language = language == 0 ? text::Language::German : text::Language::English;
-        return std::make_unique<InfoWindow>(nullptr, m_language);
+        return std::make_unique<InfoWindow>(nullptr, language == 0 ? text::Language::German
+                                                                   : text::Language::English);
     }
-
-    text::Language m_language = text::Language::German;
 
   private slots:
     void initTestCase() { runtime::prepareApplication(); }

@@ -552,16 +552,18 @@ class InfoWindowSheetsTest : public QObject
     Q_OBJECT
 
   private:
-    void open(qint16 language)
+    static text::Language languageOf(qint16 language)
     {
-        setLanguage(language);
-        m_window = std::make_unique<info_window::InfoWindow>(nullptr, m_language);
+        return language == 0 ? text::Language::German : text::Language::English;
     }
 
-    void setLanguage(qint16 language)
+    void open(qint16 language)
     {
-        m_language = language == 0 ? text::Language::German : text::Language::English;
+        m_window = std::make_unique<info_window::InfoWindow>(nullptr, languageOf(language));
     }
+
+    // What the main window does for a loaded information window when the language switches.
+    void setLanguage(qint16 language) { m_window->setSheetLanguage(languageOf(language)); }
 
     void click(const char* entry)
     {
@@ -584,7 +586,6 @@ class InfoWindowSheetsTest : public QObject
         return texts;
     }
 
-    text::Language m_language = text::Language::German;
     std::unique_ptr<info_window::InfoWindow> m_window;
 
   private slots:
@@ -726,11 +727,14 @@ void InfoWindowSheetsTest::characterSheet()
     QFETCH(int, language);
     QFETCH(QString, before);
     QFETCH(QStringList, texts);
-    open(qint16(language));
+    // Loaded in the other language: the sheet takes the language of the click, the captions keep
+    // the one of the load.
+    open(qint16(1 - language));
+    setLanguage(qint16(language));
     click(before.toUtf8().constData());
     click(entry.toUtf8().constData());
     QCOMPARE(values(), texts);
-    QCOMPARE(m_language, language == 0 ? text::Language::German : text::Language::English);
+    QCOMPARE(value("lblRasse"), language == 0 ? utf8("Race") : utf8("Rasse"));
 }
 
 void InfoWindowSheetsTest::ampersandsShowOnce()
@@ -833,7 +837,9 @@ void InfoWindowSheetsTest::emptyEntryChangesNothing()
     const QStringList before = snapshot();
     click("mnuleer");
     QCOMPARE(snapshot(), before);
-    QCOMPARE(m_language, text::Language::German);
+    // Nor does it change the language of the sheets that follow.
+    click("mnuWinwood");
+    QCOMPARE(value("lblRasse2"), utf8("Mensch"));
 }
 
 QTEST_MAIN(InfoWindowSheetsTest)

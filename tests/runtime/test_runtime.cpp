@@ -41,8 +41,8 @@ struct TwoFrames {
         a1->setGeometry(0, 0, 100, 20);
         a2->setGeometry(0, 30, 100, 20);
         b1->setGeometry(0, 0, 100, 20);
-        QObject::connect(a1, &runtime::OptionButton::chosen, [this] { ++runsA1; });
-        QObject::connect(a2, &runtime::OptionButton::chosen, [this] { ++runsA2; });
+        QObject::connect(a1, &runtime::OptionButton::chosen, a1, [this] { ++runsA1; });
+        QObject::connect(a2, &runtime::OptionButton::chosen, a2, [this] { ++runsA2; });
     }
 };
 } // namespace
@@ -62,7 +62,7 @@ void TestRuntime::choosingFromCodeWorksOnDisabledOptions()
     f.a2->setEnabled(false);
     // The handler runs nested, before choose() returns, and the option stays disabled.
     bool ranInside = false;
-    QObject::connect(f.a2, &runtime::OptionButton::chosen, [&] { ranInside = true; });
+    QObject::connect(f.a2, &runtime::OptionButton::chosen, f.a2, [&] { ranInside = true; });
     f.a2->choose();
     QVERIFY(ranInside);
     QVERIFY(f.a2->isChecked());
@@ -129,7 +129,7 @@ void TestRuntime::messageBox()
         box->accept();
     });
     runtime::showMessage(&parent, QStringLiteral("Tyrvane-Dedizavavoru"),
-                         QStringLiteral("<b>Title</b>\rsecond line"));
+                         QStringLiteral("<b>Title</b>\nsecond line"));
     QCOMPARE(shownText, QStringLiteral("<b>Title</b>\nsecond line"));
     QCOMPARE(icon, QMessageBox::NoIcon);
     QCOMPARE(buttons, 1);
