@@ -46,7 +46,7 @@ void whileOpen(main_window::MainWindow& main, const std::function<void(InfoWindo
     bool ran = false;
     QTimer poll;
     poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
         auto* info = qobject_cast<InfoWindow*>(QApplication::activeModalWidget());
         if (!info || !info->isVisible())
             return;

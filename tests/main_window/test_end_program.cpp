@@ -51,7 +51,7 @@ void TestEndProgram::endsWithHiddenInformationWindow()
     // Should the program not end, the watchdog ends the event loop with a failure code.
     QTimer watchdog;
     watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    connect(&watchdog, &QTimer::timeout, &watchdog, [] { QCoreApplication::exit(1); });
     watchdog.start(5000);
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!w.isVisible());

@@ -357,7 +357,7 @@ void TestLanguageSwitch::switchLeavesTheHiddenInfoWindowAlone()
 {
     const MainWindow& w = *m_window;
     QTimer hider;
-    QObject::connect(&hider, &QTimer::timeout, [] {
+    QObject::connect(&hider, &QTimer::timeout, &hider, [] {
         if (QWidget* modal = QApplication::activeModalWidget())
             modal->hide();
     });
