@@ -1,9 +1,11 @@
 #include "info_window/banner.h"
+#include "info_window/info_window.h"
 #include "main_window/artwork.h"
 #include "main_window/main_window.h"
 #include "runtime/picture_box.h"
 #include "runtime/program_style.h"
 #include "runtime/rendered_pictures.h"
+#include "text/bitext.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -31,9 +33,16 @@ class TestPictures : public QObject
 
 namespace
 {
+// The pictures' sizes as the windows lay them out.
 QSize titleBannerSize()
 {
     main_window::MainWindow window;
+    return window.findChild<runtime::PictureBox*>(QStringLiteral("Image1"))->size();
+}
+
+QSize signatureBannerSize()
+{
+    info_window::InfoWindow window(nullptr, text::Language::German);
     return window.findChild<runtime::PictureBox*>(QStringLiteral("Image1"))->size();
 }
 } // namespace
@@ -44,7 +53,7 @@ void TestPictures::preDrawnPicturesMatchTheDrawing_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("ratio");
     const QSize title = titleBannerSize();
-    const QSize signature(300, 82);
+    const QSize signature = signatureBannerSize();
     for (const qreal ratio : {1.0, 2.0}) {
         QTest::addRow("title banner at %g", ratio) << &main_window::kTitleBanner << title << ratio;
         QTest::addRow("signature banner at %g", ratio)
