@@ -149,10 +149,11 @@ constexpr std::optional<Profession> professionOfCode(qint16 code)
     return std::nullopt;
 }
 
+// Race codes are multiples of this.
+inline constexpr qint16 kRaceCodeStep = 40;
+
 namespace detail
 {
-
-inline constexpr qint16 kRaceCodeStep = 40;
 
 // Race codes count up in steps of 40 from 40, profession codes by one from 1, each table in the
 // order of its enumeration; so no profession code reaches the race step, every key splits into

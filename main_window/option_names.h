@@ -72,11 +72,11 @@ inline constexpr auto kProfessionOptions = std::to_array<ProfessionOption>({
     {"HPP", calc::Profession::JokePackage},
 });
 
-// A race option stands for 40 times its place in its frame, a profession option for its place;
-// so each game value has exactly one option.
+// A race option stands for its place in its frame times the race code step, a profession option
+// for its place; so each race and each profession has exactly one option.
 static_assert([] {
     for (std::size_t i = 0; i < kRaceOptions.size(); ++i) {
-        if (calc::codeOf(kRaceOptions[i].race) != 40 * int(i + 1))
+        if (calc::codeOf(kRaceOptions[i].race) != calc::kRaceCodeStep * int(i + 1))
             return false;
     }
     for (std::size_t i = 0; i < kProfessionOptions.size(); ++i) {
