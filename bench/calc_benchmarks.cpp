@@ -17,15 +17,15 @@ void calculation(benchmark::State& state)
 {
     const QLocale german(QLocale::German);
     const QString typed = QString::number(state.range(0));
-    const calc::ClassParameters parameters = *calc::parametersOfClass(12);
+    const calc::ProgressionClass progressionClass = *calc::ProgressionClass::fromNumber(12);
     const auto calculate = [&] {
-        const double level = std::get<double>(calc::readLevel(typed, german));
-        const calc::Total total = calc::totalFor(parameters, level);
-        return text::resultMessage(level, total.points, text::Language::German, german);
+        const calc::Level level = std::get<calc::Level>(calc::readLevel(typed, german));
+        const calc::Total total = calc::totalFor(progressionClass, level);
+        return text::resultMessage(level.value, total.points, text::Language::German, german);
     };
     for (auto _ : state)
         benchmark::DoNotOptimize(calculate());
-    if (calc::totalFor(parameters, double(state.range(0))).points <= 0)
+    if (calc::totalFor(progressionClass, calc::Level{double(state.range(0))}).points <= 0)
         state.SkipWithError("the calculation gave no total");
 }
 

@@ -4,17 +4,18 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
-// The progression classes: which class a combination of race and profession belongs to, and how
-// fast each class climbs.
+// The progression classes: which class a pair of race and profession belongs to, and how fast
+// each class climbs.
 namespace calc
 {
 
-// Rows: professions 1..32 in code order. Columns: the races Mutation, Gnom, Zarak, BesZarak,
-// Mensch, TerMoron, Moron, Gigant, Errin, Laurin, Pheyd. 0: the pair has no class.
-inline constexpr std::array<std::array<qint8, kRaces.size()>, kRaceProfessionCount> kClassMatrix{{
+// Rows: the professions that combine with a race, columns: the races, both in the order of their
+// enumerations. 0: the pair has no class.
+inline constexpr std::array<std::array<qint8, kRaceCount>, kRaceProfessionCount> kClassMatrix{{
     {0, 4, 0, 5, 5, 5, 6, 0, 0, 0, 0},       // Alchemist
     {0, 0, 0, 0, 11, 11, 12, 0, 13, 13, 14}, // Banshee
     {0, 8, 0, 0, 9, 9, 10, 0, 11, 11, 0},    // Conjurer
@@ -49,34 +50,66 @@ inline constexpr std::array<std::array<qint8, kRaces.size()>, kRaceProfessionCou
     {5, 6, 6, 7, 7, 7, 0, 8, 0, 0, 0},       // Soeldner
 }};
 
-inline constexpr int kClassCount = 18;
-inline constexpr int kJokePackageClass = 6;
-inline constexpr int kRaceCodeStep = 40;
+// The joke package without a race.
+inline constexpr qint8 kJokePackageClass = 6;
 
-// Whether the race at a place of kRaces and the profession at a place of kProfessions have a
-// class together. The joke package combines with no race.
-constexpr bool combines(std::size_t race, std::size_t profession)
+// The highest class of the table; the classes are 1 up to it.
+inline constexpr int kClassCount = [] {
+    int highest = kJokePackageClass;
+    for (const auto& row : kClassMatrix)
+        highest = std::max<int>(highest, *std::max_element(row.begin(), row.end()));
+    return highest;
+}();
+
+// A progression class, 1..kClassCount.
+class ProgressionClass
 {
-    return race < kRaces.size() && profession < kRaceProfessionCount &&
-           kClassMatrix[profession][race] != 0;
+  public:
+    // The class of that number, or nothing outside 1..kClassCount.
+    static constexpr std::optional<ProgressionClass> fromNumber(int number)
+    {
+        if (number < 1 || number > kClassCount)
+            return std::nullopt;
+        return ProgressionClass(number);
+    }
+
+    constexpr int number() const { return m_number; }
+    friend constexpr bool operator==(ProgressionClass, ProgressionClass) = default;
+
+  private:
+    constexpr explicit ProgressionClass(int number) : m_number(qint8(number)) {}
+    qint8 m_number;
+};
+
+// Every class from 1 up to the highest belongs to some pair.
+static_assert([] {
+    std::array<bool, kClassCount + 1> used{};
+    used[kJokePackageClass] = true;
+    for (const auto& row : kClassMatrix) {
+        for (const qint8 cls : row)
+            used[std::size_t(cls)] = true;
+    }
+    return std::all_of(used.begin() + 1, used.end(), [](bool u) { return u; });
+}());
+
+// Whether a race and a profession have a class together. The joke package combines with no race.
+constexpr bool combines(Race race, Profession profession)
+{
+    return indexOf(profession) < kRaceProfessionCount &&
+           kClassMatrix[indexOf(profession)][indexOf(race)] != 0;
 }
 
-// The progression class 1..18 of a combination key (race code + profession code), or nothing for
-// a key without a class.
-constexpr std::optional<int> classOfKey(int key)
+// The class of a race (or none) with a profession, or nothing for a pair without a class.
+constexpr std::optional<ProgressionClass> classOf(std::optional<Race> race, Profession profession)
 {
     // The joke package is the one profession that has a class without a race.
-    if (key == kJokePackage)
-        return kJokePackageClass;
-    if (key <= 0)
+    if (!race)
+        return profession == Profession::JokePackage
+                   ? ProgressionClass::fromNumber(kJokePackageClass)
+                   : std::nullopt;
+    if (!combines(*race, profession))
         return std::nullopt;
-    // Race codes are multiples of 40 and profession codes lie below 40, so a key splits in one
-    // way only.
-    const int race = key / kRaceCodeStep;
-    const int profession = key % kRaceCodeStep;
-    if (race < 1 || profession < 1 || !combines(std::size_t(race - 1), std::size_t(profession - 1)))
-        return std::nullopt;
-    return kClassMatrix[std::size_t(profession - 1)][std::size_t(race - 1)];
+    return ProgressionClass::fromNumber(kClassMatrix[indexOf(profession)][indexOf(*race)]);
 }
 
 struct ClassParameters {
@@ -84,12 +117,12 @@ struct ClassParameters {
     qint16 step;
 };
 
-// Start value and step of a class 1..18, or nothing for any other value.
-constexpr std::optional<ClassParameters> parametersOfClass(int progressionClass)
+// Start value and step: a higher class starts one point higher and its increment grows 6 points
+// per level faster.
+constexpr ClassParameters parametersOf(ProgressionClass progressionClass)
 {
-    if (progressionClass < 1 || progressionClass > kClassCount)
-        return std::nullopt;
-    return ClassParameters{qint32(665 + progressionClass), qint16(6 * progressionClass + 6)};
+    const int k = progressionClass.number();
+    return ClassParameters{qint32(665 + k), qint16(6 * k + 6)};
 }
 
 } // namespace calc

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <string>
 
 namespace calc
@@ -85,21 +84,8 @@ LevelReading readLevel(const QString& text, const QLocale& locale)
     if (text.isEmpty())
         return LevelRefusal::NothingTyped;
     if (const std::optional<double> level = parseLevel(text, locale))
-        return *level;
+        return Level{*level};
     return LevelRefusal::NotANumber;
-}
-
-std::optional<qint16> roundHalfEvenToInt16(double value)
-{
-    if (!std::isfinite(value))
-        return std::nullopt;
-    double rounded = std::round(value); // halves away from zero
-    if (std::fabs(value - std::trunc(value)) == 0.5 && std::fmod(rounded, 2.0) != 0.0)
-        rounded -= std::copysign(1.0, value);
-    if (rounded < std::numeric_limits<qint16>::min() ||
-        rounded > std::numeric_limits<qint16>::max())
-        return std::nullopt;
-    return qint16(rounded);
 }
 
 } // namespace calc

@@ -6,9 +6,14 @@
 #include <optional>
 #include <variant>
 
-// Reading the typed level and the rounding of the points loop's bound.
+// Reading the typed level.
 namespace calc
 {
+
+// A level as the user typed it, fractions and signs included.
+struct Level {
+    double value;
+};
 
 // Why a typed text gives no level.
 enum class LevelRefusal {
@@ -17,7 +22,7 @@ enum class LevelRefusal {
 };
 
 // A level, or why the text is none.
-using LevelReading = std::variant<double, LevelRefusal>;
+using LevelReading = std::variant<Level, LevelRefusal>;
 
 LevelReading readLevel(const QString& text, const QLocale& locale);
 
@@ -26,9 +31,5 @@ LevelReading readLevel(const QString& text, const QLocale& locale);
 // separator followed by more digits. Group separators, exponents and the spellings of infinity
 // and NaN are no numbers, and neither is a value too large for a double.
 std::optional<double> parseLevel(const QString& text, const QLocale& locale);
-
-// The value rounded to the nearest integer, halves to the even neighbour, when that fits in 16
-// bits; nothing otherwise.
-std::optional<qint16> roundHalfEvenToInt16(double value);
 
 } // namespace calc

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "calc/class_table.h"
+#include "calc/level.h"
 
 #include <QtGlobal>
+
+#include <optional>
 
 // The experience points a class needs in total to reach a level.
 namespace calc
@@ -25,6 +28,10 @@ struct Total {
 // levels 1 to the level, the level rounded half to even. The loop counts in 16 bits, so a level
 // from 32768.5 up is too high; a level below 1 counts no pass and totals the start value. Running
 // value, increment and total are 64 bits wide, so every countable level is exact.
-Total totalFor(const ClassParameters& parameters, double level);
+Total totalFor(ProgressionClass progressionClass, Level level);
+
+// The loop's bound: the value rounded to the nearest integer, halves to the even neighbour, when
+// that fits in 16 bits; nothing otherwise.
+std::optional<qint16> roundHalfEvenToInt16(double value);
 
 } // namespace calc

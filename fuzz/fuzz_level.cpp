@@ -106,10 +106,11 @@ void check(const QString& typed, int cls, const Setting& setting)
     }
     // Below the normal range strtod still gives the nearest double, a subnormal or a signed zero,
     // as the program does.
-    if (refusal || std::get<double>(reading) != value)
+    if (refusal || std::get<calc::Level>(reading).value != value)
         fail("level read", typed, cls, setting);
 
-    const calc::Total total = calc::totalFor(*calc::parametersOfClass(cls), value);
+    const calc::Total total =
+        calc::totalFor(*calc::ProgressionClass::fromNumber(cls), calc::Level{value});
     // Halves to even: the default rounding mode of nearbyint.
     const double bound = std::nearbyint(value - 1.0);
     if (bound > 32767.0) {

@@ -3,6 +3,7 @@
 #include "runtime/picture_box.h"
 
 #include <QRectF>
+#include <QSize>
 
 class QPainter;
 
@@ -13,5 +14,7 @@ namespace info_window
 // beneath it, on a dark blue mottled ground. Drawn from shapes, so it is sharp at any size.
 void paintSignatureBanner(QPainter& painter, const QRectF& area);
 inline constexpr runtime::Picture kSignatureBanner{"signature_banner", paintSignatureBanner};
+// The banner's size on a screen of 96 dpi.
+inline constexpr QSize kSignatureBannerSize{300, 82};
 
 } // namespace info_window

@@ -21,10 +21,13 @@ namespace info_window
 namespace
 {
 
-QRect rectOf(const Place& p)
+constexpr QRect rectOf(const Place& p)
 {
     return runtime::twipsRect(p.left, p.top, p.width, p.height);
 }
+
+// The banner's place in the layout is the size its drawing is made for.
+static_assert(rectOf(kSignatureBannerPlace).size() == kSignatureBannerSize);
 
 QLabel* createLabel(QWidget* parent, const char* name, const QRect& rect)
 {

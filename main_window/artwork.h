@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QRectF>
+#include <QSize>
 
 #include <array>
 
@@ -16,6 +17,8 @@ namespace main_window
 // on a dark grey textured ground.
 void paintTitleBanner(QPainter& painter, const QRectF& area);
 inline constexpr runtime::Picture kTitleBanner{"title_banner", paintTitleBanner};
+// The banner's size on a screen of 96 dpi.
+inline constexpr QSize kTitleBannerSize{338, 178};
 
 // The window icon in the banner's colours, drawn ahead at the sizes window systems ask for.
 void paintIcon(QPainter& painter, const QRectF& area);

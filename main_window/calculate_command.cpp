@@ -1,4 +1,5 @@
 #include "calc/class_table.h"
+#include "calc/codes.h"
 #include "calc/level.h"
 #include "calc/total.h"
 #include "main_window/main_window.h"
@@ -16,16 +17,19 @@ void MainWindow::calculate()
         m_controls.persons[std::size_t(m_state.personIndex - 1)]->setEnabled(true);
 
     m_state.combinationKey = qint16(m_state.raceCode + m_state.professionCode);
-    if (m_state.raceCode == 0 && m_state.professionCode != calc::kJokePackage)
+    const std::optional<calc::Profession> profession =
+        calc::professionOfCode(m_state.professionCode);
+    if (m_state.raceCode == 0 && profession != calc::Profession::JokePackage)
         return showMessage(text::kNoRace);
-    if (m_state.professionCode == 0)
+    if (!profession)
         return showMessage(text::kNoProfession);
     // A combination without a class has no total; going on with an older class would report a
     // number that belongs to another choice.
-    const std::optional<int> progressionClass = calc::classOfKey(m_state.combinationKey);
+    const std::optional<calc::ProgressionClass> progressionClass =
+        calc::classOf(calc::raceOfCode(m_state.raceCode), *profession);
     if (!progressionClass)
         return showMessage(text::kNoClass);
-    m_state.progressionClass = qint16(*progressionClass);
+    m_state.progressionClass = qint16(progressionClass->number());
 
     const QString typed = promptForText(text::kLevelPrompt);
     // Numbers are read and shown in the notation of the system's locale.
@@ -35,9 +39,9 @@ void MainWindow::calculate()
         return showMessage(*refusal == calc::LevelRefusal::NothingTyped ? text::kNoInput
                                                                         : text::kInvalidNumber);
     }
-    const double level = std::get<double>(reading);
+    const calc::Level level = std::get<calc::Level>(reading);
 
-    const calc::Total total = calc::totalFor(*calc::parametersOfClass(*progressionClass), level);
+    const calc::Total total = calc::totalFor(*progressionClass, level);
     switch (total.outcome) {
     case calc::Total::Outcome::TooHigh:
         return showMessage(text::kLevelTooHigh);
@@ -46,8 +50,9 @@ void MainWindow::calculate()
         return showMessage(text::kNothingToCount);
     case calc::Total::Outcome::Points:
         m_state.total = total.points;
-        return showMessage(text::resultMessage(level, total.points, m_language, locale));
+        return showMessage(text::resultMessage(level.value, total.points, m_language, locale));
     }
+    Q_UNREACHABLE();
 }
 
 } // namespace main_window

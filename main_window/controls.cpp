@@ -2,6 +2,8 @@
 
 #include "main_window/artwork.h"
 #include "main_window/layout.h"
+#include "main_window/option_names.h"
+#include "main_window/presets.h"
 #include "runtime/caption.h"
 #include "runtime/fonts.h"
 #include "runtime/frame.h"
@@ -32,7 +34,8 @@ constexpr auto kCommands = std::to_array<NamedButton>({
 });
 
 constexpr auto kPerson = &Preset::person;
-constexpr auto kOption = &calc::OptionCode::option;
+constexpr auto kRaceName = &RaceOption::name;
+constexpr auto kProfessionName = &ProfessionOption::name;
 
 constexpr int layoutRows(std::string_view name, ControlKind kind)
 {
@@ -44,13 +47,14 @@ constexpr int layoutRows(std::string_view name, ControlKind kind)
 
 constexpr int tablesHolding(std::string_view name)
 {
-    return int(calc::placeOf(kPresets, kPerson, name).has_value()) +
-           int(calc::placeOf(calc::kRaces, kOption, name).has_value()) +
-           int(calc::placeOf(calc::kProfessions, kOption, name).has_value());
+    return int(placeNamed(kPresets, kPerson, name).has_value()) +
+           int(placeNamed(kRaceOptions, kRaceName, name).has_value()) +
+           int(placeNamed(kProfessionOptions, kProfessionName, name).has_value());
 }
 
-// Every option of the layout stands for exactly one row of the preset and code tables, and every
-// row has exactly one option, so no handler can meet an empty slot.
+// Every option of the layout stands for exactly one row of the preset and option tables, every
+// row has exactly one option, and each table fills the frame that holds its options, so no
+// handler can meet an empty slot.
 constexpr bool optionsMatchTables()
 {
     for (const ControlSpec& row : kLayout) {
@@ -64,10 +68,37 @@ constexpr bool optionsMatchTables()
         }
         return true;
     };
-    return eachOnce(kPresets, kPerson) && eachOnce(calc::kRaces, kOption) &&
-           eachOnce(calc::kProfessions, kOption);
+    return eachOnce(kPresets, kPerson) && eachOnce(kRaceOptions, kRaceName) &&
+           eachOnce(kProfessionOptions, kProfessionName) &&
+           kPresets.size() == MainControls{}.persons.size() &&
+           kRaceOptions.size() == MainControls{}.races.size() &&
+           kProfessionOptions.size() == MainControls{}.professions.size() &&
+           kProfessionOptions.back().profession == calc::Profession::JokePackage;
 }
 static_assert(optionsMatchTables());
+
+// A control's frame is a frame built before it, and the focus order names controls of the
+// layout, so no control is built outside its window and no focus step is lost.
+constexpr bool layoutIsConsistent()
+{
+    for (std::size_t i = 0; i < kLayout.size(); ++i) {
+        if (!kLayout[i].frame)
+            continue;
+        bool frameBefore = false;
+        for (std::size_t j = 0; j < i; ++j) {
+            frameBefore = frameBefore || (kLayout[j].kind == ControlKind::Frame &&
+                                          std::string_view(kLayout[j].name) == kLayout[i].frame);
+        }
+        if (!frameBefore)
+            return false;
+    }
+    for (const char* name : kFocusOrder) {
+        if (placeNamed(kLayout, &ControlSpec::name, name) == std::nullopt)
+            return false;
+    }
+    return true;
+}
+static_assert(layoutIsConsistent());
 
 constexpr bool commandsInLayout()
 {
@@ -78,6 +109,14 @@ constexpr bool commandsInLayout()
     return layoutRows("Label1", ControlKind::Label) == 1;
 }
 static_assert(commandsInLayout());
+
+// The banner's place in the layout is the size its drawing is made for.
+static_assert([] {
+    const ControlSpec& banner = kLayout[*placeNamed(kLayout, &ControlSpec::name, "Image1")];
+    return banner.kind == ControlKind::Picture &&
+           runtime::twipsRect(banner.left, banner.top, banner.width, banner.height).size() ==
+               kTitleBannerSize;
+}());
 
 QWidget* createControl(const ControlSpec& row, QWidget* parent)
 {
@@ -96,7 +135,7 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent)
     case ControlKind::Option:
         return new runtime::OptionButton(parent);
     }
-    return nullptr;
+    Q_UNREACHABLE();
 }
 
 QString designCaption(std::string_view name)
@@ -118,11 +157,11 @@ void registerControl(MainControls& controls, std::string_view name, QWidget* con
         }
         if (name == "Label1")
             controls.prompt = static_cast<QLabel*>(control);
-    } else if (const auto i = calc::placeOf(kPresets, kPerson, name)) {
+    } else if (const auto i = placeNamed(kPresets, kPerson, name)) {
         controls.persons[*i] = option;
-    } else if (const auto r = calc::placeOf(calc::kRaces, kOption, name)) {
+    } else if (const auto r = placeNamed(kRaceOptions, kRaceName, name)) {
         controls.races[*r] = option;
-    } else if (const auto p = calc::placeOf(calc::kProfessions, kOption, name)) {
+    } else if (const auto p = placeNamed(kProfessionOptions, kProfessionName, name)) {
         controls.professions[*p] = option;
     }
 }

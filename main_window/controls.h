@@ -1,10 +1,10 @@
 #pragma once
 
-#include "calc/codes.h"
-#include "main_window/presets.h"
+#include "main_window/layout.h"
 #include "runtime/option_button.h"
 
 #include <array>
+#include <string_view>
 
 class QLabel;
 class QPushButton;
@@ -13,16 +13,25 @@ class QWidget;
 namespace main_window
 {
 
-// The controls of the main window that its handlers use, options by the index of their tables.
+// How many options the frame of that name holds in the layout.
+constexpr std::size_t optionsIn(std::string_view frame)
+{
+    std::size_t options = 0;
+    for (const ControlSpec& row : kLayout)
+        options += row.kind == ControlKind::Option && row.frame != nullptr && frame == row.frame;
+    return options;
+}
+
+// The controls of the main window that its handlers use, options by their place in their frame.
 struct MainControls {
-    std::array<runtime::OptionButton*, kPresets.size()> persons{};
-    std::array<runtime::OptionButton*, calc::kRaces.size()> races{};
-    std::array<runtime::OptionButton*, calc::kProfessions.size()> professions{}; // HPP last
-    QPushButton* resetButton = nullptr;                                          // Command1
-    QPushButton* endButton = nullptr;                                            // Command2
-    QPushButton* calculateButton = nullptr;                                      // Command3
-    QPushButton* helpButton = nullptr;                                           // Command4
-    QLabel* prompt = nullptr;                                                    // Label1
+    std::array<runtime::OptionButton*, optionsIn("Frame1")> persons{};
+    std::array<runtime::OptionButton*, optionsIn("Frame2")> races{};
+    std::array<runtime::OptionButton*, optionsIn("Frame3")> professions{}; // HPP last
+    QPushButton* resetButton = nullptr;                                    // Command1
+    QPushButton* endButton = nullptr;                                      // Command2
+    QPushButton* calculateButton = nullptr;                                // Command3
+    QPushButton* helpButton = nullptr;                                     // Command4
+    QLabel* prompt = nullptr;                                              // Label1
 
     runtime::OptionButton* joke() const { return professions.back(); }
 };

@@ -16,8 +16,48 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <algorithm>
+#include <string_view>
+
 namespace main_window
 {
+namespace
+{
+
+// The entries of the menu bar, left to right.
+constexpr const char* kInformationMenu = "mnuSpezial";
+constexpr const char* kEnglishMenu = "mnuenglish";
+constexpr const char* kGermanMenu = "mnudeutsch";
+
+constexpr bool inLayout(std::string_view name)
+{
+    return std::any_of(kLayout.begin(), kLayout.end(),
+                       [name](const ControlSpec& row) { return name == row.name; });
+}
+
+constexpr bool isMenuEntry(std::string_view name)
+{
+    return name == kInformationMenu || name == kEnglishMenu || name == kGermanMenu;
+}
+
+// Every row of a text table names a control of this window, so a misspelt name does not build.
+template <std::size_t N>
+constexpr bool allNamed(const std::array<text::Caption, N>& table, bool (*exists)(std::string_view))
+{
+    return std::all_of(table.begin(), table.end(),
+                       [exists](const text::Caption& row) { return exists(row.control); });
+}
+static_assert(allNamed(text::kSwitchedCaptions,
+                       [](std::string_view name) { return inLayout(name) || isMenuEntry(name); }));
+static_assert(allNamed(text::kFixedCaptions, inLayout));
+static_assert(allNamed(text::kTooltips, inLayout));
+static_assert(allNamed(text::kAccessibleNames, inLayout));
+
+// Read at compile time: a name missing from the table does not build.
+constexpr BiText kInformationCaption =
+    text::findCaption(text::kSwitchedCaptions, kInformationMenu)->text;
+
+} // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -39,6 +79,8 @@ MainWindow::MainWindow(QWidget* parent)
     m_controls = buildControls(client);
     createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    for (std::size_t i = 0; i < text::kSwitchedCaptions.size(); ++i)
+        m_captioned[i] = &control(text::kSwitchedCaptions[i].control);
 
     nameControlsForAssistiveTechnology();
 
@@ -55,10 +97,9 @@ void MainWindow::createMenus()
         action->setObjectName(QString::fromUtf8(name));
         return action;
     };
-    QAction* information = addEntry(
-        "mnuSpezial", text::german(text::findCaption(text::kSwitchedCaptions, "mnuSpezial")->text));
-    QAction* english = addEntry("mnuenglish", QStringLiteral("English"));
-    QAction* german = addEntry("mnudeutsch", QStringLiteral("Deutsch"));
+    QAction* information = addEntry(kInformationMenu, text::german(kInformationCaption));
+    QAction* english = addEntry(kEnglishMenu, QStringLiteral("English"));
+    QAction* german = addEntry(kGermanMenu, QStringLiteral("Deutsch"));
 
     connect(information, &QAction::triggered, this, [this] { m_infoWindow.showModal(); });
     connect(english, &QAction::triggered, this,
@@ -127,26 +168,38 @@ void MainWindow::switchLanguage(text::Language language)
     // A loaded information window keeps the captions of its load; only its sheets follow.
     if (info_window::InfoWindow* info = m_infoWindow.loaded())
         info->setSheetLanguage(language);
-    for (const text::Caption& row : text::kSwitchedCaptions)
-        runtime::setCaption(control(row.control), text::pick(row.text, m_language));
+    for (std::size_t i = 0; i < text::kSwitchedCaptions.size(); ++i)
+        runtime::setCaption(m_captioned[i],
+                            text::pick(text::kSwitchedCaptions[i].text, m_language));
     nameControlsForAssistiveTechnology();
 }
 
 void MainWindow::nameControlsForAssistiveTechnology()
 {
     for (const text::Caption& row : text::kAccessibleNames)
-        static_cast<QWidget*>(control(row.control))
-            ->setAccessibleName(text::pick(row.text, m_language));
+        widget(row.control).setAccessibleName(text::pick(row.text, m_language));
 }
 
-QObject* MainWindow::control(const char* name) const
+QWidget& MainWindow::widget(const char* name) const
 {
-    // Only this window's own controls and menu entries: the information window is a child too
-    // and has controls of the same names.
-    const QString objectName = QString::fromUtf8(name);
-    if (auto* widget = centralWidget()->findChild<QWidget*>(objectName))
-        return widget;
-    return menuBar()->findChild<QAction*>(objectName, Qt::FindDirectChildrenOnly);
+    // Only this window's own controls: the information window is a child too and has controls
+    // of the same names.
+    auto* found = centralWidget()->findChild<QWidget*>(QString::fromUtf8(name));
+    if (!found)
+        qFatal("frmTyrvaneLevel has no control named %s", name);
+    return *found;
+}
+
+QObject& MainWindow::control(const char* name) const
+{
+    if (isMenuEntry(name)) {
+        auto* entry =
+            menuBar()->findChild<QAction*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+        if (!entry)
+            qFatal("frmTyrvaneLevel has no menu entry named %s", name);
+        return *entry;
+    }
+    return widget(name);
 }
 
 void MainWindow::showMessage(const BiText& message)

@@ -6,6 +6,7 @@
 #include "main_window/state_record.h"
 #include "runtime/form_dialog.h"
 #include "text/bitext.h"
+#include "text/main_captions.h"
 
 #include <QMainWindow>
 
@@ -42,7 +43,9 @@ class MainWindow : public QMainWindow
     void endProgram();
     void switchLanguage(text::Language language);
     void nameControlsForAssistiveTechnology();
-    QObject* control(const char* name) const;
+    // This window's control or menu entry of that name; stops the program when there is none.
+    QObject& control(const char* name) const;
+    QWidget& widget(const char* name) const;
 
     void showMessage(const BiText& message);
     void showMessage(const QString& text);
@@ -51,6 +54,8 @@ class MainWindow : public QMainWindow
     text::Language m_language = text::Language::German;
     StateRecord m_state;
     MainControls m_controls;
+    // What the language menus caption, in the order of the caption table.
+    std::array<QObject*, text::kSwitchedCaptions.size()> m_captioned{};
     OptionRules m_rules;
     runtime::FormSlot<info_window::InfoWindow> m_infoWindow;
     bool m_centred = false;

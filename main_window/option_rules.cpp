@@ -1,6 +1,7 @@
 #include "main_window/option_rules.h"
 
 #include "calc/class_table.h"
+#include "main_window/option_names.h"
 #include "main_window/presets.h"
 #include "text/messages.h"
 
@@ -11,7 +12,7 @@ namespace main_window
 namespace
 {
 
-constexpr std::size_t kJokePlace = calc::kProfessions.size() - 1;
+constexpr std::size_t kJokePlace = kProfessionOptions.size() - 1;
 
 template <std::size_t N>
 void disableAllBut(const std::array<runtime::OptionButton*, N>& options, const auto& keepEnabled)
@@ -22,7 +23,13 @@ void disableAllBut(const std::array<runtime::OptionButton*, N>& options, const a
     }
 }
 
-// Where a preset's race and profession stand in the code tables.
+// Whether the race and the profession at these places of their frames have a class together.
+bool combine(std::size_t race, std::size_t profession)
+{
+    return calc::combines(kRaceOptions[race].race, kProfessionOptions[profession].profession);
+}
+
+// Where a preset's race and profession stand in their frames.
 struct PresetPlaces {
     std::optional<std::size_t> race; // nothing: the user picks the race
     std::size_t profession;
@@ -33,9 +40,9 @@ constexpr std::array<PresetPlaces, kPresets.size()> kPresetPlaces = [] {
     for (std::size_t i = 0; i < kPresets.size(); ++i) {
         const Preset& preset = kPresets[i];
         places[i].profession =
-            *calc::placeOf(calc::kProfessions, &calc::OptionCode::option, preset.profession);
+            *placeOf(kProfessionOptions, &ProfessionOption::profession, preset.profession);
         if (preset.race)
-            places[i].race = *calc::placeOf(calc::kRaces, &calc::OptionCode::option, preset.race);
+            places[i].race = *placeOf(kRaceOptions, &RaceOption::race, *preset.race);
     }
     return places;
 }();
@@ -56,7 +63,7 @@ void OptionRules::connectHandlers()
     };
     for (std::size_t i = 0; i < m_controls.races.size(); ++i)
         onChosen(m_controls.races[i], [this, i] { raceChosen(i); });
-    for (std::size_t i = 0; i < calc::kRaceProfessionCount; ++i)
+    for (std::size_t i = 0; i < kJokePlace; ++i)
         onChosen(m_controls.professions[i], [this, i] { professionChosen(i); });
     for (std::size_t i = 0; i < m_controls.persons.size(); ++i)
         onChosen(m_controls.persons[i], [this, i] { personChosen(i); });
@@ -68,16 +75,16 @@ void OptionRules::raceChosen(std::size_t race)
     disableAllBut(m_controls.persons, [](std::size_t) { return false; });
     disableAllBut(m_controls.races, [&](std::size_t i) { return i == race; });
     // Allowed professions are left as they are: one that an earlier click disabled stays so.
-    disableAllBut(m_controls.professions, [&](std::size_t i) { return calc::combines(race, i); });
+    disableAllBut(m_controls.professions, [&](std::size_t i) { return combine(race, i); });
     if (m_state.personIndex == 0)
         setPrompt(text::kProfessionPrompt);
-    m_state.raceCode = calc::kRaces[race].code;
+    m_state.raceCode = calc::codeOf(kRaceOptions[race].race);
 }
 
 void OptionRules::professionChosen(std::size_t profession)
 {
     disableAllBut(m_controls.professions, [&](std::size_t i) { return i == profession; });
-    m_state.professionCode = calc::kProfessions[profession].code;
+    m_state.professionCode = calc::codeOf(kProfessionOptions[profession].profession);
 }
 
 void OptionRules::personChosen(std::size_t person)
@@ -86,7 +93,7 @@ void OptionRules::personChosen(std::size_t person)
 
     disableAllBut(m_controls.persons, [&](std::size_t i) { return i == person; });
     disableAllBut(m_controls.races, [&](std::size_t i) {
-        return preset.race ? i == *preset.race : calc::combines(i, preset.profession);
+        return preset.race ? i == *preset.race : combine(i, preset.profession);
     });
     disableAllBut(m_controls.professions, [&](std::size_t i) { return i == preset.profession; });
 
@@ -100,8 +107,8 @@ void OptionRules::personChosen(std::size_t person)
 
     m_state.personIndex = qint16(person + 1);
     if (preset.race)
-        m_state.raceCode = calc::kRaces[*preset.race].code;
-    m_state.professionCode = calc::kProfessions[preset.profession].code;
+        m_state.raceCode = calc::codeOf(kRaceOptions[*preset.race].race);
+    m_state.professionCode = calc::codeOf(kProfessionOptions[preset.profession].profession);
 }
 
 void OptionRules::jokeChosen()
@@ -110,7 +117,7 @@ void OptionRules::jokeChosen()
     disableAllBut(m_controls.races, [](std::size_t) { return false; });
     disableAllBut(m_controls.professions, [](std::size_t i) { return i == kJokePlace; });
     setPrompt(text::kJokePrompt);
-    m_state.professionCode = calc::kJokePackage;
+    m_state.professionCode = calc::codeOf(calc::Profession::JokePackage);
 }
 
 void OptionRules::setPrompt(const BiText& prompt)

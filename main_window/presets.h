@@ -1,6 +1,9 @@
 #pragma once
 
+#include "calc/codes.h"
+
 #include <array>
+#include <optional>
 
 namespace main_window
 {
@@ -9,22 +12,22 @@ namespace main_window
 // preset leaves open exactly the races that allow its profession.
 struct Preset {
     const char* person;
-    const char* race; // nullptr: the user picks the race
-    const char* profession;
+    std::optional<calc::Race> race; // nothing: the user picks the race
+    calc::Profession profession;
 };
 
 // In the order of the frame "Personen"; an extra character's index is its place plus one.
 inline constexpr auto kPresets = std::to_array<Preset>({
-    {"Winwood", "Mensch", "Abenteurer"},
-    {"Marina", "Pheyd", "Nymphe"},
-    {"Toronar", "Moron", "Warlock"},
-    {"Mandrag", "Moron", "Erzmagier"},
-    {"Bergarac", "Pheyd", "Enchanter"},
-    {"Morganna", "Laurin", "Hexe"},
-    {"Marvin", nullptr, "Dieb"},
-    {"Gianna", nullptr, "Conjurer"},
-    {"Chamina", nullptr, "Banshee"},
-    {"Vanderlark", nullptr, "Sorcerer"},
+    {"Winwood", calc::Race::Mensch, calc::Profession::Abenteurer},
+    {"Marina", calc::Race::Pheyd, calc::Profession::Nymphe},
+    {"Toronar", calc::Race::Moron, calc::Profession::Warlock},
+    {"Mandrag", calc::Race::Moron, calc::Profession::Erzmagier},
+    {"Bergarac", calc::Race::Pheyd, calc::Profession::Enchanter},
+    {"Morganna", calc::Race::Laurin, calc::Profession::Hexe},
+    {"Marvin", std::nullopt, calc::Profession::Dieb},
+    {"Gianna", std::nullopt, calc::Profession::Conjurer},
+    {"Chamina", std::nullopt, calc::Profession::Banshee},
+    {"Vanderlark", std::nullopt, calc::Profession::Sorcerer},
 });
 
 } // namespace main_window

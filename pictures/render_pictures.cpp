@@ -2,40 +2,20 @@
 // commonly have, and the window icon at the sizes window systems ask for, into one file of raw
 // pixels that the program carries as a resource.
 #include "info_window/banner.h"
-#include "info_window/layout.h"
 #include "main_window/artwork.h"
-#include "main_window/layout.h"
 #include "runtime/picture_box.h"
 #include "runtime/rendered_pictures.h"
-#include "runtime/twips.h"
 
 #include <QFile>
 #include <QGuiApplication>
 
-#include <algorithm>
 #include <cstdio>
-#include <string_view>
 
 namespace
 {
 
 // Screens at other ratios get their pictures drawn at run time.
 constexpr qreal kRenderedRatios[] = {1, 2};
-
-QSize titleBannerSize()
-{
-    const auto& layout = main_window::kLayout;
-    const auto row = std::find_if(layout.begin(), layout.end(), [](const auto& control) {
-        return control.kind == main_window::ControlKind::Picture;
-    });
-    return runtime::twipsRect(row->left, row->top, row->width, row->height).size();
-}
-
-QSize signatureBannerSize()
-{
-    const auto& place = info_window::kSignatureBannerPlace;
-    return runtime::twipsRect(place.left, place.top, place.width, place.height).size();
-}
 
 } // namespace
 
@@ -49,8 +29,8 @@ int main(int argc, char* argv[])
     QByteArray records;
     for (const qreal ratio : kRenderedRatios) {
         for (const auto& [picture, size] :
-             {std::pair{main_window::kTitleBanner, titleBannerSize()},
-              std::pair{info_window::kSignatureBanner, signatureBannerSize()}})
+             {std::pair{main_window::kTitleBanner, main_window::kTitleBannerSize},
+              std::pair{info_window::kSignatureBanner, info_window::kSignatureBannerSize}})
             runtime::appendRenderedPicture(records, picture.name,
                                            runtime::drawPicture(picture, size, ratio));
     }

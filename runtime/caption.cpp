@@ -21,6 +21,8 @@ void setCaption(QObject* control, const QString& caption)
         menu->setTitle(caption);
     else if (auto* action = qobject_cast<QAction*>(control))
         action->setText(caption);
+    else
+        qFatal("%s has no caption to set", qPrintable(control->objectName()));
 }
 
 QString caption(const QObject* control)

@@ -12,11 +12,12 @@ namespace text
 QString levelText(double level, const QLocale& locale)
 {
     // Fifteen significant digits in scientific notation, then the point moved by the exponent.
-    char buffer[32];
+    // The buffer holds the longest such text, "d.dddddddddddddde+ddd", so the conversion always
+    // succeeds.
+    char buffer[1 + 1 + 14 + 2 + 3];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(level),
                                          std::chars_format::scientific, 14);
-    if (ec != std::errc())
-        return QString::number(level);
+    Q_ASSERT(ec == std::errc());
     const std::string scientific(buffer, end);
     const auto e = scientific.find('e');
     std::string digits = scientific.substr(0, 1) + scientific.substr(2, e - 2);

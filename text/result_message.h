@@ -10,7 +10,7 @@ namespace text
 
 // A level as the result message shows it: positional digits, at most 15 significant ones, the
 // locale's decimal separator and minus sign, no exponent and no grouping: the notation the level
-// prompt takes.
+// prompt takes. The level is finite, as every level read from the prompt is.
 QString levelText(double level, const QLocale& locale);
 
 // "Für den Level 2 brauchst du insgesamt 1960 Punkte!" and its English twin.

@@ -4,6 +4,10 @@
 #include <QTest>
 
 #include <map>
+#include <optional>
+
+using calc::Profession;
+using calc::Race;
 
 // The class table is checked against its regular shape: every class is that of the same
 // profession with Mensch plus the race's offset, and each race has its known number of pairs.
@@ -14,8 +18,9 @@ class TestClassTable : public QObject
   private slots:
     void classesFollowTheRacesOffsets();
     void pairsPerRace();
-    void knownKeys_data();
-    void knownKeys();
+    void knownPairs_data();
+    void knownPairs();
+    void codes();
     void parameters_data();
     void parameters();
 };
@@ -26,15 +31,27 @@ namespace
 constexpr int kMenschClass[32] = {5,  11, 9, 7, 12, 16, 10, 10, 8, 7, 9, 8, 9, 11, 13, 11,
                                   13, 6,  6, 6, 5,  7,  7,  6,  7, 3, 2, 7, 5, 8,  6,  7};
 constexpr int kRaceOffset[11] = {-2, -1, -1, 0, 0, 0, 1, 1, 2, 2, 3};
+
+// Every race with every profession, the joke package included, and every profession alone.
+template <class Visit> void forEachChoice(const Visit& visit)
+{
+    for (int profession = 1; profession <= 33; ++profession) {
+        const Profession p = *calc::professionOfCode(qint16(profession));
+        visit(std::optional<Race>(), p, profession);
+        for (int race = 1; race <= 11; ++race)
+            visit(calc::raceOfCode(qint16(40 * race)), p, 40 * race + profession);
+    }
+}
 } // namespace
 
 void TestClassTable::classesFollowTheRacesOffsets()
 {
     for (int race = 0; race < 11; ++race) {
         for (int profession = 1; profession <= 32; ++profession) {
-            const int key = calc::kRaces[race].code + profession;
-            if (const auto cls = calc::classOfKey(key))
-                QCOMPARE(*cls, kMenschClass[profession - 1] + kRaceOffset[race]);
+            const auto cls = calc::classOf(calc::raceOfCode(qint16(40 * (race + 1))),
+                                           *calc::professionOfCode(qint16(profession)));
+            if (cls)
+                QCOMPARE(cls->number(), kMenschClass[profession - 1] + kRaceOffset[race]);
         }
     }
 }
@@ -45,43 +62,70 @@ void TestClassTable::pairsPerRace()
                                       {200, 32}, {240, 29}, {280, 25}, {320, 7},
                                       {360, 13}, {400, 13}, {440, 6}};
     std::map<int, int> counted;
-    int keysWithClass = 0;
-    for (int key = -32768; key <= 32767; ++key) {
-        if (!calc::classOfKey(key))
-            continue;
-        ++keysWithClass;
-        if (key != calc::kJokePackage)
-            ++counted[key / 40 * 40];
-    }
-    QCOMPARE(keysWithClass, 184);
+    int choicesWithClass = 0;
+    forEachChoice([&](std::optional<Race> race, Profession profession, int key) {
+        if (!calc::classOf(race, profession))
+            return;
+        ++choicesWithClass;
+        if (race)
+            ++counted[calc::codeOf(*race)];
+        else
+            QCOMPARE(key, 33);
+    });
+    QCOMPARE(choicesWithClass, 184);
     QCOMPARE(counted, expected);
 }
 
-void TestClassTable::knownKeys_data()
+void TestClassTable::knownPairs_data()
 {
-    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("raceCode"); // 0: no race
+    QTest::addColumn<int>("professionCode");
     QTest::addColumn<int>("expected"); // 0: no class
-    QTest::newRow("Pheyd Fee") << 447 << 13;
-    QTest::newRow("Pheyd Erzmagier") << 446 << 0;
-    QTest::newRow("joke package alone") << 33 << 6;
-    QTest::newRow("Mutation with joke package") << 73 << 0;
-    QTest::newRow("Mutation Moerder") << 66 << 1;
-    QTest::newRow("Gnom Narr") << 107 << 1;
-    QTest::newRow("Laurin Erzmagier") << 406 << 18;
-    QTest::newRow("Gigant Wizard") << 337 << 0;
-    QTest::newRow("nothing") << 0 << 0;
-    QTest::newRow("race alone") << 40 << 0;
-    QTest::newRow("profession alone") << 17 << 0;
-    QTest::newRow("Pheyd with joke package") << 473 << 0;
-    QTest::newRow("beyond the races") << 481 << 0;
-    QTest::newRow("negative") << -367 << 0;
+    QTest::newRow("Pheyd Fee") << 440 << 7 << 13;
+    QTest::newRow("Pheyd Erzmagier") << 440 << 6 << 0;
+    QTest::newRow("joke package alone") << 0 << 33 << 6;
+    QTest::newRow("Mutation with joke package") << 40 << 33 << 0;
+    QTest::newRow("Pheyd with joke package") << 440 << 33 << 0;
+    QTest::newRow("Mutation Moerder") << 40 << 26 << 1;
+    QTest::newRow("Gnom Narr") << 80 << 27 << 1;
+    QTest::newRow("Laurin Erzmagier") << 400 << 6 << 18;
+    QTest::newRow("Gigant Wizard") << 320 << 17 << 0;
+    QTest::newRow("profession alone") << 0 << 17 << 0;
 }
 
-void TestClassTable::knownKeys()
+void TestClassTable::knownPairs()
 {
-    QFETCH(int, key);
+    QFETCH(int, raceCode);
+    QFETCH(int, professionCode);
     QFETCH(int, expected);
-    QCOMPARE(calc::classOfKey(key).value_or(0), expected);
+    const std::optional<Race> race = calc::raceOfCode(qint16(raceCode));
+    QCOMPARE(race.has_value(), raceCode != 0);
+    const auto cls = calc::classOf(race, *calc::professionOfCode(qint16(professionCode)));
+    QCOMPARE(cls ? cls->number() : 0, expected);
+}
+
+// Exactly the multiples of 40 up to 440 are race codes and 1..33 profession codes, each naming
+// the race or profession that gives that code back; 0 is none of them.
+void TestClassTable::codes()
+{
+    int races = 0;
+    int professions = 0;
+    for (int code = -32768; code <= 32767; ++code) {
+        if (const auto race = calc::raceOfCode(qint16(code))) {
+            ++races;
+            QCOMPARE(code % 40, 0);
+            QCOMPARE(calc::codeOf(*race), code);
+        }
+        if (const auto profession = calc::professionOfCode(qint16(code))) {
+            ++professions;
+            QCOMPARE(calc::codeOf(*profession), code);
+        }
+    }
+    QCOMPARE(races, 11);
+    QCOMPARE(professions, 33);
+    QVERIFY(calc::raceOfCode(440) == Race::Pheyd);
+    QVERIFY(calc::professionOfCode(33) == Profession::JokePackage);
+    QVERIFY(!calc::raceOfCode(0) && !calc::professionOfCode(0));
 }
 
 void TestClassTable::parameters_data()
@@ -101,12 +145,13 @@ void TestClassTable::parameters()
     QFETCH(int, cls);
     QFETCH(int, start);
     QFETCH(int, step);
-    const auto p = calc::parametersOfClass(cls);
-    QVERIFY(p);
-    QCOMPARE(p->startValue, start);
-    QCOMPARE(p->step, step);
-    QVERIFY(!calc::parametersOfClass(0));
-    QVERIFY(!calc::parametersOfClass(19));
+    const auto progressionClass = calc::ProgressionClass::fromNumber(cls);
+    QVERIFY(progressionClass);
+    const calc::ClassParameters p = calc::parametersOf(*progressionClass);
+    QCOMPARE(p.startValue, start);
+    QCOMPARE(p.step, step);
+    QVERIFY(!calc::ProgressionClass::fromNumber(0));
+    QVERIFY(!calc::ProgressionClass::fromNumber(19));
 }
 
 QTEST_APPLESS_MAIN(TestClassTable)

@@ -2,16 +2,12 @@
 
 #include <QTest>
 
-#include <limits>
-
 class TestLevel : public QObject
 {
     Q_OBJECT
   private slots:
     void parse_data();
     void parse();
-    void rounding_data();
-    void rounding();
     void reading_data();
     void reading();
 };
@@ -73,36 +69,6 @@ void TestLevel::parse()
         QCOMPARE(*parsed, value);
 }
 
-void TestLevel::rounding_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("rounded"); // 99999: does not fit
-    QTest::newRow("0.5") << 0.5 << 0;
-    QTest::newRow("1.5") << 1.5 << 2;
-    QTest::newRow("2.5") << 2.5 << 2;
-    QTest::newRow("-1.5") << -1.5 << -2;
-    QTest::newRow("-0.5") << -0.5 << 0;
-    QTest::newRow("2.4999") << 2.4999 << 2;
-    QTest::newRow("2.5001") << 2.5001 << 3;
-    QTest::newRow("upper edge") << 32767.4999 << 32767;
-    QTest::newRow("above upper edge") << 32767.5 << 99999;
-    QTest::newRow("lower edge") << -32768.5 << -32768;
-    QTest::newRow("below lower edge") << -32768.6 << 99999;
-    QTest::newRow("huge") << 1e300 << 99999;
-    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 99999;
-    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << 99999;
-}
-
-void TestLevel::rounding()
-{
-    QFETCH(double, value);
-    QFETCH(int, rounded);
-    const std::optional<qint16> result = calc::roundHalfEvenToInt16(value);
-    QCOMPARE(result.has_value(), rounded != 99999);
-    if (result)
-        QCOMPARE(int(*result), rounded);
-}
-
 void TestLevel::reading_data()
 {
     QTest::addColumn<QString>("typed");
@@ -121,7 +87,7 @@ void TestLevel::reading()
     QFETCH(int, refusal);
     const calc::LevelReading reading = calc::readLevel(typed, QLocale(QLocale::German));
     if (refusal < 0)
-        QCOMPARE(std::get<double>(reading), 2.5);
+        QCOMPARE(std::get<calc::Level>(reading).value, 2.5);
     else
         QCOMPARE(int(std::get<calc::LevelRefusal>(reading)), refusal);
 }

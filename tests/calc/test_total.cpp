@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using Outcome = calc::Total::Outcome;
 Q_DECLARE_METATYPE(Outcome)
 
@@ -13,7 +15,8 @@ namespace
 
 calc::Total totalOf(int progressionClass, double level)
 {
-    return calc::totalFor(*calc::parametersOfClass(progressionClass), level);
+    return calc::totalFor(*calc::ProgressionClass::fromNumber(progressionClass),
+                          calc::Level{level});
 }
 
 } // namespace
@@ -29,6 +32,8 @@ class TestTotal : public QObject
     void widthLimits();
     void tooHigh_data();
     void tooHigh();
+    void rounding_data();
+    void rounding();
 };
 
 void TestTotal::typedLevels_data()
@@ -66,8 +71,8 @@ void TestTotal::typedLevels()
     QFETCH(Outcome, outcome);
     QFETCH(qint64, points);
     const calc::LevelReading reading = calc::readLevel(typed, QLocale(QLocale::German));
-    QVERIFY(std::holds_alternative<double>(reading));
-    const calc::Total total = totalOf(cls, std::get<double>(reading));
+    QVERIFY(std::holds_alternative<calc::Level>(reading));
+    const calc::Total total = totalOf(cls, std::get<calc::Level>(reading).value);
     QCOMPARE(total.outcome, outcome);
     QCOMPARE(total.points, points);
 }
@@ -142,6 +147,36 @@ void TestTotal::tooHigh()
             QCOMPARE(total.outcome, Outcome::TooHigh);
         }
     }
+}
+
+void TestTotal::rounding_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("rounded"); // 99999: does not fit
+    QTest::newRow("0.5") << 0.5 << 0;
+    QTest::newRow("1.5") << 1.5 << 2;
+    QTest::newRow("2.5") << 2.5 << 2;
+    QTest::newRow("-1.5") << -1.5 << -2;
+    QTest::newRow("-0.5") << -0.5 << 0;
+    QTest::newRow("2.4999") << 2.4999 << 2;
+    QTest::newRow("2.5001") << 2.5001 << 3;
+    QTest::newRow("upper edge") << 32767.4999 << 32767;
+    QTest::newRow("above upper edge") << 32767.5 << 99999;
+    QTest::newRow("lower edge") << -32768.5 << -32768;
+    QTest::newRow("below lower edge") << -32768.6 << 99999;
+    QTest::newRow("huge") << 1e300 << 99999;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 99999;
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << 99999;
+}
+
+void TestTotal::rounding()
+{
+    QFETCH(double, value);
+    QFETCH(int, rounded);
+    const std::optional<qint16> result = calc::roundHalfEvenToInt16(value);
+    QCOMPARE(result.has_value(), rounded != 99999);
+    if (result)
+        QCOMPARE(int(*result), rounded);
 }
 
 QTEST_APPLESS_MAIN(TestTotal)

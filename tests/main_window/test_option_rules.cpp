@@ -1,4 +1,5 @@
 #include "calc/class_table.h"
+#include "calc/codes.h"
 #include "main_window/main_window.h"
 #include "runtime/option_button.h"
 #include "support/main_window_driver.h"
@@ -55,6 +56,14 @@ constexpr const char* kProfessions[32] = {
     "Walkuere",  "Warlock",  "Wizard",   "Abenteurer", "Amazone",   "Barbar",    "Dieb",
     "Gladiator", "Jaeger",   "Kaempfer", "Krieger",    "Moerder",   "Narr",      "Ninja",
     "Paladin",   "Ritter",   "Schuetze", "Soeldner"};
+
+// Whether the race and the profession of these codes have a class together.
+bool hasClass(int raceCode, int professionCode)
+{
+    return calc::classOf(calc::raceOfCode(qint16(raceCode)),
+                         *calc::professionOfCode(qint16(professionCode)))
+        .has_value();
+}
 
 template <std::size_t N> QStringList names(const char* const (&table)[N])
 {
@@ -122,7 +131,7 @@ void TestOptionRules::raceClick()
 
     QStringList expected{QString::fromUtf8(r.name)};
     for (int p = 0; p < 32; ++p) {
-        if (calc::classOfKey(r.code + p + 1))
+        if (hasClass(r.code, p + 1))
             expected << QString::fromUtf8(kProfessions[p]);
     }
     QCOMPARE(expected.size() - 1, r.allowedProfessions);
@@ -269,9 +278,9 @@ void TestOptionRules::allowedPairsAreTheKeysWithAClass()
     for (int race = 0; race < 11; ++race) {
         int allowed = 0;
         for (int p = 0; p < 32; ++p)
-            allowed += calc::classOfKey(kRaces[race].code + p + 1).has_value();
+            allowed += hasClass(kRaces[race].code, p + 1);
         QCOMPARE(allowed, kRaces[race].allowedProfessions);
-        QVERIFY(!calc::classOfKey(kRaces[race].code + 33));
+        QVERIFY(!hasClass(kRaces[race].code, 33));
         pairs += allowed;
     }
     QCOMPARE(pairs, 183);
