@@ -1,12 +1,16 @@
 #include "runtime/program_style.h"
 
+#include "runtime/contrast.h"
+
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QRadioButton>
 #include <QStyleOption>
 #include <QStyleOptionMenuItem>
 
+#include <algorithm>
 #include <optional>
 
 namespace runtime
@@ -70,6 +74,96 @@ class DeferredIconEngine : public QIconEngine
     std::optional<QIcon> m_icon;
 };
 
+// A ring one pixel wide covers the pixels on its slants only in part at scale 1, which pales
+// them; its colour aims higher than the 3:1 those pixels must reach.
+constexpr double kRingContrast = 4.5;
+
+// What an option circle's picture depends on besides its size: the colours it is drawn in.
+struct CircleColours {
+    QColor fill;
+    QColor ring;
+    QColor dotOutline; // invalid when the option is not chosen
+    QColor dotFill;
+};
+
+// The outline Fusion gives a control with the keyboard focus.
+QColor focusOutline(const QPalette& palette)
+{
+    QColor outline = palette.color(QPalette::Highlight).darker(125);
+    if (outline.value() > 160)
+        outline.setHsl(outline.hue(), outline.saturation(), 160);
+    return outline;
+}
+
+bool showsKeyboardFocus(QStyle::State state)
+{
+    return (state & QStyle::State_HasFocus) && (state & QStyle::State_KeyboardFocusChange);
+}
+
+// Fusion's colours, except where a ring, a focus outline or a dot would not stand out from what
+// it is drawn on: dark palettes give a ring darker than the ground, light ones a faint grey.
+CircleColours circleColours(const QStyleOption& option)
+{
+    const QPalette& palette = option.palette;
+    const QColor window = palette.color(QPalette::Window);
+    const QColor base = palette.color(QPalette::Base);
+    CircleColours colours;
+    if (option.state & QStyle::State_Sunken) {
+        // A pressed circle is filled with 15 % of the text colour.
+        const QColor text = palette.color(QPalette::WindowText);
+        const auto merged = [](int ground, int ink) { return ground * 85 / 100 + ink * 15 / 100; };
+        colours.fill = QColor(merged(base.red(), text.red()), merged(base.green(), text.green()),
+                              merged(base.blue(), text.blue()));
+    } else {
+        colours.fill = base;
+    }
+    const QColor preferredRing =
+        showsKeyboardFocus(option.state) ? focusOutline(palette) : window.darker(150);
+    colours.ring = standingOut(preferredRing, {window, colours.fill}, kRingContrast);
+    if (option.state & QStyle::State_On) {
+        const QColor dot = palette.color(QPalette::Text).darker(120);
+        colours.dotOutline = dot;
+        colours.dotOutline.setAlpha(200);
+        colours.dotFill = dot;
+        colours.dotFill.setAlpha(180);
+        const QColor shown = blendedOver(colours.dotFill, colours.fill);
+        if (contrastRatio(shown, colours.fill) < kNonTextContrast) {
+            colours.dotFill = standingOut(shown, {colours.fill}, kNonTextContrast);
+            colours.dotOutline = colours.dotFill;
+        }
+    }
+    return colours;
+}
+
+// A circle filling the square box, its ring one pixel wide inside the box's edge, and the chosen
+// option's dot in its middle.
+void drawCircle(QPainter& painter, const QRectF& box, const CircleColours& colours)
+{
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QPointF centre = box.center();
+    const qreal ringRadius = box.width() / 2 - 0.5;
+    painter.setPen(QPen(colours.ring, 1.0));
+    painter.setBrush(colours.fill);
+    painter.drawEllipse(centre, ringRadius, ringRadius);
+    if (!colours.dotFill.isValid())
+        return;
+    const qreal dotRadius = ringRadius / 2.32;
+    painter.setPen(QPen(colours.dotOutline, 1.0));
+    painter.setBrush(colours.dotFill);
+    painter.drawEllipse(centre, dotRadius, dotRadius);
+}
+
+QString circleKey(QSize size, qreal ratio, const CircleColours& colours)
+{
+    const auto rgba = [](const QColor& colour) { return QString::number(colour.rgba(), 16); };
+    return QStringLiteral("tyrvane-option-%1x%2-%3-%4-%5-%6-%7")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(ratio)
+        .arg(rgba(colours.fill), rgba(colours.ring), rgba(colours.dotOutline),
+             rgba(colours.dotFill));
+}
+
 } // namespace
 
 ProgramStyle::ProgramStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
@@ -85,40 +179,72 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                  QPainter* painter, const QWidget* widget) const
 {
-    // A copy lands on the same pixels only when the painter moves by whole pixels.
-    const QTransform& transform = painter->transform();
-    const bool wholePixels = transform.type() <= QTransform::TxTranslate &&
-                             transform.dx() == qRound(transform.dx()) &&
-                             transform.dy() == qRound(transform.dy());
-    if (element != PE_IndicatorRadioButton || !wholePixels || option->rect.isEmpty()) {
+    if (element == PE_FrameFocusRect && qobject_cast<const QRadioButton*>(widget)) {
+        drawOptionFocusFrame(option, painter, widget);
+        return;
+    }
+    if (element != PE_IndicatorRadioButton || option->rect.isEmpty()) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    const qreal ratio = painter->device()->devicePixelRatio();
-    const QString key = QStringLiteral("tyrvane-option-%1-%2x%3-%4-%5")
-                            .arg(uint(option->state))
-                            .arg(option->rect.width())
-                            .arg(option->rect.height())
-                            .arg(ratio)
-                            .arg(option->palette.cacheKey());
+    const int side = std::min(option->rect.width(), option->rect.height());
+    const CircleColours colours = circleColours(*option);
+    // A copy lands on the pixels a drawing would cover only when the circle's box starts and
+    // ends on whole device pixels. The scale is the painter's, not its device's: a widget drawn
+    // into an image of another scale (grab, render) keeps the scale of its screen.
+    const QTransform device = painter->deviceTransform();
+    const qreal ratio = device.m11();
+    const QRectF box(option->rect.topLeft(), QSizeF(side, side));
+    const QRectF onDevice = device.mapRect(box);
+    const bool wholePixels = device.type() <= QTransform::TxScale && ratio > 0 &&
+                             device.m22() == ratio && onDevice == QRectF(onDevice.toRect());
+    if (!wholePixels) {
+        painter->save();
+        drawCircle(*painter, box, colours);
+        painter->restore();
+        return;
+    }
+    const QString key = circleKey(QSize(side, side), ratio, colours);
     QPixmap circle;
     if (!QPixmapCache::find(key, &circle)) {
-        circle = QPixmap((QSizeF(option->rect.size()) * ratio).toSize());
+        circle = QPixmap(onDevice.size().toSize());
         circle.setDevicePixelRatio(ratio);
         circle.fill(Qt::transparent);
-        QStyleOption atOrigin(*option);
-        atOrigin.rect.moveTo(0, 0);
         QPainter circlePainter(&circle);
-        QProxyStyle::drawPrimitive(element, &atOrigin, &circlePainter, widget);
+        drawCircle(circlePainter, QRectF(0, 0, side, side), colours);
         circlePainter.end();
         QPixmapCache::insert(key, circle);
     }
     painter->drawPixmap(option->rect.topLeft(), circle);
 }
 
+void ProgramStyle::drawOptionFocusFrame(const QStyleOption* option, QPainter* painter,
+                                        const QWidget* widget) const
+{
+    // Fusion's frame is a faint tint with an outline at a third of its opacity; the outline is
+    // drawn again, solid, in a colour that stands out from the window.
+    QProxyStyle::drawPrimitive(PE_FrameFocusRect, option, painter, widget);
+    if (!(option->state & State_KeyboardFocusChange))
+        return;
+    const QColor window = option->palette.color(QPalette::Window);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->translate(0.5, 0.5);
+    painter->setPen(standingOut(focusOutline(option->palette), {window}, kNonTextContrast));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(option->rect.adjusted(0, 0, -1, -1), 1, 1);
+    painter->restore();
+}
+
 void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option,
                                QPainter* painter, const QWidget* widget) const
 {
+    if (element == CE_RadioButton) {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            drawOption(*button, painter, widget);
+            return;
+        }
+    }
     if (element == CE_MenuBarItem && (option->state & State_Selected)) {
         if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
             QStyleOptionMenuItem highlighted = *item;
@@ -128,6 +254,39 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
         }
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void ProgramStyle::drawOption(const QStyleOptionButton& option, QPainter* painter,
+                              const QWidget* widget) const
+{
+    // Fusion places the parts itself and would not see a circle fitted to a low option.
+    QStyleOptionButton part = option;
+    part.rect = subElementRect(SE_RadioButtonIndicator, &option, widget);
+    drawPrimitive(PE_IndicatorRadioButton, &part, painter, widget);
+    part.rect = subElementRect(SE_RadioButtonContents, &option, widget);
+    drawControl(CE_RadioButtonLabel, &part, painter, widget);
+    if (option.state & State_HasFocus) {
+        QStyleOptionFocusRect frame;
+        frame.QStyleOption::operator=(option);
+        frame.rect = subElementRect(SE_RadioButtonFocusRect, &option, widget);
+        drawPrimitive(PE_FrameFocusRect, &frame, painter, widget);
+    }
+}
+
+QRect ProgramStyle::subElementRect(SubElement element, const QStyleOption* option,
+                                   const QWidget* widget) const
+{
+    const QRect rect = QProxyStyle::subElementRect(element, option, widget);
+    // A circle as high as its option would meet the option's edges, where a fractional screen
+    // scale cuts a sliver off: a lower option gets a circle one pixel lower than itself, on the
+    // same vertical axis as the full-size circles above it.
+    const int room = option->rect.height() - 1;
+    if (element != SE_RadioButtonIndicator || rect.height() <= room || room <= 0)
+        return rect;
+    QRect fitted(0, 0, room, room);
+    fitted.moveCenter(rect.center());
+    fitted.moveTop(option->rect.top() + (option->rect.height() - room) / 2);
+    return fitted;
 }
 
 } // namespace runtime

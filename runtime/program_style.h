@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProxyStyle>
+#include <QStyleOptionButton>
 
 namespace runtime
 {
@@ -8,9 +9,11 @@ namespace runtime
 // The Fusion style, except that the extension buttons' icons (which every menu bar asks for when
 // it is made, and shows only when its entries do not fit) are loaded when first shown: loading
 // them probes every image plugin installed, well before the window's first frame. The option
-// circles, of which a window shows dozens in a few states, are drawn once per state and copied.
-// And a menu bar entry reached by the keyboard is highlighted as one under the mouse is: Fusion
-// marks it only while its menu is open, and the main window's entries have no menus.
+// circles, of which a window shows dozens in a few states, are drawn once per state and colours
+// and copied; their rings, dots and focus frames stand out from the ground in any palette, dark
+// and high-contrast ones too, and a circle shrinks to fit an option lower than itself. And a menu
+// bar entry reached by the keyboard is highlighted as one under the mouse is: Fusion marks it
+// only while its menu is open, and the main window's entries have no menus.
 class ProgramStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -23,6 +26,14 @@ class ProgramStyle : public QProxyStyle
                        const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget = nullptr) const override;
+
+  private:
+    void drawOption(const QStyleOptionButton& option, QPainter* painter,
+                    const QWidget* widget) const;
+    void drawOptionFocusFrame(const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const;
 };
 
 } // namespace runtime

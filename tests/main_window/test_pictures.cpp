@@ -11,9 +11,11 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 // The pixels drawn at build time must be what the drawing code draws now: a stale or mismatched
@@ -28,7 +30,7 @@ class TestPictures : public QObject
     void pictureBoxShowsThePictureAtAnySize();
     void iconHasThePreDrawnSizesAndDrawsOthers();
     void extensionIconIsFusionsWhenShown();
-    void optionCirclesLookLikeFusions();
+    void optionCirclesDifferFromFusionsInTheRingOnly();
 };
 
 namespace
@@ -115,41 +117,70 @@ void TestPictures::extensionIconIsFusionsWhenShown()
     }
 }
 
-void TestPictures::optionCirclesLookLikeFusions()
+void TestPictures::optionCirclesDifferFromFusionsInTheRingOnly()
 {
     runtime::ProgramStyle style;
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    const auto shown = [](QStyle* with, bool chosen, bool enabled) {
+    const QRect place(3, 0, 100, 20);
+    const auto shown = [&place](QStyle* with, bool chosen, bool enabled, qreal ratio) {
         QWidget window;
         window.resize(120, 50);
         // Two options, so that the second one is drawn from the first one's copy.
-        QImage image;
         for (const int top : {0, 25}) {
             auto* option = new QRadioButton(QStringLiteral("Gnom"), &window);
             option->setStyle(with);
-            option->setGeometry(3, top, 100, 20);
+            option->setGeometry(place.translated(0, top));
             option->setChecked(chosen);
             option->setEnabled(enabled);
         }
-        return window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QImage image((QSizeF(window.size()) * ratio).toSize(), QImage::Format_ARGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        window.render(&image);
+        return image;
     };
-    for (const bool chosen : {false, true}) {
-        for (const bool enabled : {false, true}) {
-            const QImage copied = shown(&style, chosen, enabled);
-            const QImage drawn = shown(fusion.get(), chosen, enabled);
-            QCOMPARE(copied.size(), drawn.size());
-            int largest = 0;
-            for (int y = 0; y < copied.height(); ++y) {
-                for (int x = 0; x < copied.width(); ++x) {
-                    const QRgb a = copied.pixel(x, y);
-                    const QRgb b = drawn.pixel(x, y);
-                    largest =
-                        std::max({largest, std::abs(qRed(a) - qRed(b)),
-                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+    // Where Fusion puts the ring: a circle filling the indicator box, its ring inside the edge.
+    QStyleOptionButton styleOption;
+    styleOption.rect = QRect(QPoint(), place.size());
+    const QRectF box = fusion->subElementRect(QStyle::SE_RadioButtonIndicator, &styleOption);
+    const qreal outer = box.width() / 2;
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const bool chosen : {false, true}) {
+            for (const bool enabled : {false, true}) {
+                const QImage copied = shown(&style, chosen, enabled, ratio);
+                const QImage drawn = shown(fusion.get(), chosen, enabled, ratio);
+                QCOMPARE(copied.size(), drawn.size());
+                int ringPixels = 0;
+                for (int y = 0; y < copied.height(); ++y) {
+                    for (int x = 0; x < copied.width(); ++x) {
+                        const QRgb a = copied.pixel(x, y);
+                        const QRgb b = drawn.pixel(x, y);
+                        const int largest =
+                            std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                      std::abs(qBlue(a) - qBlue(b))});
+                        // Blending the circle's edge onto the ground in one step or two rounds
+                        // differently.
+                        if (largest <= 1)
+                            continue;
+                        const QPointF middle = QPointF(x + 0.5, y + 0.5) / ratio;
+                        const QPointF centre =
+                            box.center() + place.topLeft() + QPointF(0, middle.y() < 25 ? 0 : 25);
+                        const QPointF offset = middle - centre;
+                        const qreal distance = std::hypot(offset.x(), offset.y());
+                        // A greyed chosen option's dot is darkened until it stands out.
+                        const bool dot = chosen && !enabled && distance < outer / 2 + 0.5;
+                        QVERIFY2(dot || (distance > outer - 1.5 && distance < outer + 0.5),
+                                 qPrintable(QStringLiteral("%1,%2 at %3, chosen %4, enabled %5")
+                                                .arg(x)
+                                                .arg(y)
+                                                .arg(ratio)
+                                                .arg(chosen)
+                                                .arg(enabled)));
+                        ++ringPixels;
+                    }
                 }
+                QVERIFY(ringPixels > 0);
             }
-            // Blending the circle's edge onto the ground in one step or two rounds differently.
-            QVERIFY2(largest <= 1, qPrintable(QString::number(largest)));
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "runtime/contrast.h"
 #include "runtime/dialogs.h"
 #include "runtime/form_dialog.h"
 #include "runtime/option_button.h"
@@ -7,6 +8,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+
+#include <cmath>
 
 class TestRuntime : public QObject
 {
@@ -20,6 +23,9 @@ class TestRuntime : public QObject
     void messageBox();
     void promptReturnsTypedTextOrEmpty();
     void formSlotHidesAndUnloads();
+    void contrastRatios_data();
+    void contrastRatios();
+    void standingOutKeepsWhatReachesAndMovesWhatDoesNot();
 };
 
 namespace
@@ -202,4 +208,44 @@ void TestRuntime::formSlotHidesAndUnloads()
 }
 
 QTEST_MAIN(TestRuntime)
+void TestRuntime::contrastRatios_data()
+{
+    QTest::addColumn<QColor>("a");
+    QTest::addColumn<QColor>("b");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("equal") << QColor(0x323232) << QColor(0x323232) << 1.0;
+    QTest::newRow("either order") << QColor(Qt::white) << QColor(0x767676) << 4.54;
+    QTest::newRow("green weighs most") << QColor(0x00ff00) << QColor(Qt::black) << 15.3;
+    QTest::newRow("Fusion's ring on its window") << QColor(0x9f9f9f) << QColor(0xefefef) << 2.30;
+}
+
+void TestRuntime::contrastRatios()
+{
+    QFETCH(QColor, a);
+    QFETCH(QColor, b);
+    QFETCH(double, ratio);
+    QVERIFY2(std::abs(runtime::contrastRatio(a, b) - ratio) < 0.01,
+             qPrintable(QString::number(runtime::contrastRatio(a, b))));
+}
+
+void TestRuntime::standingOutKeepsWhatReachesAndMovesWhatDoesNot()
+{
+    const QColor light(0xefefef);
+    const QColor dark(0x323232);
+    QCOMPARE(runtime::standingOut(QColor(0x555555), {light}, 3.0), QColor(0x555555));
+    // A dark ring on a dark ground turns light; a pale one on a light ground darkens. Each
+    // reaches the ratio against every ground and stays near it, on the way from where it began.
+    const QColor turned = runtime::standingOut(QColor(0x212121), {dark, QColor(0x242424)}, 4.5);
+    QVERIFY(turned.lightness() > dark.lightness());
+    QVERIFY(runtime::contrastRatio(turned, dark) >= 4.5);
+    QVERIFY(runtime::contrastRatio(turned, dark) < 4.8);
+    const QColor darkened = runtime::standingOut(QColor(0x9f9f9f), {light, Qt::white}, 3.0);
+    QVERIFY(darkened.lightness() < 0x9f);
+    QVERIFY(runtime::contrastRatio(darkened, light) >= 3.0);
+    QVERIFY(runtime::contrastRatio(darkened, light) < 3.2);
+    // Nothing reaches 21:1 against mid grey: the extreme that comes closest.
+    QCOMPARE(runtime::standingOut(QColor(0x777777), {QColor(0x777777)}, 21.0), QColor(Qt::black));
+}
+
 #include "test_runtime.moc"
