@@ -6,18 +6,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary=$(realpath "${1:-build-tests/app/tyrvane}")
-bash scripts/install-deps.sh xvfb openbox xdotool dbus at-spi2-core python3-pyatspi
-
-# The X server picks a free display number and writes it out.
-number=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -f "$number"' EXIT
-for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.1; done
-display=:$(cat "$number")
+bash scripts/install-deps.sh --check a11y
+source scripts/lib/display.sh
+display_start 1024x768
 
 # The system Python, which has the Debian bindings. Everything else lives in a private session bus and ends with it.
-DISPLAY=$display BINARY=$binary dbus-run-session -- bash -euo pipefail -c '
+BINARY=$binary dbus-run-session -- bash -euo pipefail -c '
     openbox >/dev/null 2>&1 &
     wm=$!
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &

@@ -4,7 +4,7 @@
 # --benchmark_min_time=0.01 for a quick pass or --benchmark_filter=click/ for the clicks only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh libbenchmark-dev libxcb-damage0-dev pkg-config
+bash scripts/install-deps.sh --check bench
 build=${BENCH_BUILD_DIR:-build-bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTYRVANE_BUILD_BENCH=ON \
     -DTYRVANE_BUILD_TESTS=OFF >/dev/null

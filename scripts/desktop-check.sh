@@ -6,15 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary=$(realpath "${1:-build-tests/app/tyrvane}")
-bash scripts/install-deps.sh xvfb openbox xdotool x11-utils
-
-number=$(mktemp)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-}
-trap 'cleanup; rm -f "$number"' EXIT
+bash scripts/install-deps.sh --check desktop
+source scripts/lib/display.sh
 failures=0
 fail() {
     echo "FAILED: $*"
@@ -22,17 +15,8 @@ fail() {
 }
 
 start_desktop() { # WIDTHxHEIGHT
-    cleanup
-    pids=()
-    # The X server picks a free display number and writes it out.
-    : >"$number"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$number" >/dev/null 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.1; done
-    export DISPLAY=:$(cat "$number")
-    openbox >/dev/null 2>&1 &
-    pids+=($!)
-    sleep 1
+    display_start "$1"
+    display_start_openbox
 }
 
 window_of() { # title
@@ -42,7 +26,7 @@ window_of() { # title
 # The launcher's window class and an icon name for docks; fixed sizes for every window.
 start_desktop 1024x768
 "$binary" >/dev/null 2>&1 &
-pids+=($!)
+display_track $!
 main=$(window_of 'TYRVANE')
 wm_class=$(xprop -id "$main" WM_CLASS | sed 's/.*= //')
 startup_class=$(sed -n 's/^StartupWMClass=//p' packaging/linux/example.tyrvane.Dedizavavoru.desktop)
@@ -86,7 +70,7 @@ for case in "1600x1200 3" "800x600 1.5"; do
     read -r screen scale <<<"$case"
     start_desktop "$screen"
     QT_SCALE_FACTOR=$scale "$binary" >/dev/null 2>&1 &
-    pids+=($!)
+    display_track $!
     main=$(window_of 'TYRVANE')
     sleep 0.5
     frame=$(xwininfo -id "$(xwininfo -id "$main" -tree | sed -n 's/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p')" |

@@ -4,7 +4,7 @@
 # seed corpus in fuzz/corpus. New inputs go to build-fuzz/corpus, a failing one to build-fuzz/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh clang libclang-rt-14-dev
+bash scripts/install-deps.sh --check fuzz
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTYRVANE_BUILD_TESTS=OFF -DTYRVANE_BUILD_FUZZ=ON -DTYRVANE_SANITIZE=ON -DTYRVANE_WERROR=ON
 cmake --build build-fuzz --target fuzz_level -j "${TYRVANE_JOBS:-2}"

@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
-# Validates the desktop files, builds the Debian package, checks it with lintian and lists a
-# staged install.
+# Validates the desktop files, builds the Debian package, compares a staged install with the
+# expected file list and checks the package with lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh desktop-file-utils appstream lintian file dpkg-dev fakeroot
+bash scripts/install-deps.sh --check package
 desktop-file-validate packaging/linux/*.desktop
 appstreamcli validate --no-net packaging/linux/*.metainfo.xml
-cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DTYRVANE_BUILD_TESTS=OFF
-cmake --build build-package
+bash scripts/package.sh
 stage=$(mktemp -d)
 DESTDIR="$stage" cmake --install build-package --prefix /usr >/dev/null
 expected="usr/bin/tyrvane
@@ -32,6 +31,5 @@ if [ "$actual" != "$(echo "$expected" | LC_ALL=C sort)" ]; then
     exit 1
 fi
 echo "staged install: $(echo "$actual" | wc -l) files as expected"
-(cd build-package && cpack -G DEB)
 lintian --fail-on error build-package/tyrvane_*.deb
 echo "lintian: no errors"

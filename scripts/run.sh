@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Builds the program and starts it.
+# Installs the packages, builds the program and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTYRVANE_BUILD_TESTS=OFF
-cmake --build build
+bash scripts/build.sh program
 exec ./build/app/tyrvane

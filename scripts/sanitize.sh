@@ -3,7 +3,7 @@
 # the tests headless. Any finding, leaks included, stops the test that made it and fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --check
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTYRVANE_SANITIZE=ON \
     -DTYRVANE_WERROR=ON
 cmake --build build-sanitize -j "${TYRVANE_JOBS:-2}"

@@ -5,13 +5,10 @@ set -euo pipefail
 binary=$1
 output=$2
 wait_seconds=${3:-2}
-display=:${SCREENSHOT_DISPLAY:-97}
-Xvfb "$display" -screen 0 800x620x24 -nolisten tcp &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-sleep 1
-DISPLAY=$display "$binary" &
-app=$!
+bash "$(dirname "$0")/install-deps.sh" --check screenshots
+source "$(dirname "$0")/lib/display.sh"
+display_start 800x620
+"$binary" &
+display_track $!
 sleep "$wait_seconds"
-DISPLAY=$display import -window root "$output"
-kill "$app" 2>/dev/null || true
+import -window root "$output"

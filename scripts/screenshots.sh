@@ -5,13 +5,9 @@ set -euo pipefail
 binary=$(realpath "$1")
 out=$2
 mkdir -p "$out"
-display=:${SCREENSHOT_DISPLAY:-96}
-
-Xvfb "$display" -screen 0 1400x1100x24 -nolisten tcp &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-sleep 1
-export DISPLAY=$display
+bash "$(dirname "$0")/install-deps.sh" --check screenshots
+source "$(dirname "$0")/lib/display.sh"
+display_start 1400x1100
 
 keys() { xdotool key --delay 120 "$@"; sleep 0.6; }
 shot() { import -window root "$1"; convert "$1" -trim +repage "$1"; }
@@ -20,6 +16,7 @@ for scale in 1 2; do
     for language in de en; do
         QT_SCALE_FACTOR=$scale "$binary" &
         app=$!
+        display_track "$app"
         xdotool search --sync --onlyvisible --name "TYRVANE" >/dev/null
         sleep 1
         if [ "$language" = en ]; then

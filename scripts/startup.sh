@@ -29,12 +29,10 @@ done
 # xcalc (in x11-apps) is the lightest calculator and the one the goal names, so it is always
 # measured; the others only when present or asked for.
 peers=(galculator speedcrunch kcalc qalculate-gtk gnome-calculator)
-# xfonts-base holds the fonts xcalc draws its keys with.
-deps=(libbenchmark-dev libxcb-damage0-dev pkg-config xvfb x11-utils x11-apps xfonts-base)
 if [ "$install_peers" = yes ]; then
-    deps+=("${peers[@]}")
+    bash scripts/install-deps.sh peers
 fi
-bash scripts/install-deps.sh "${deps[@]}"
+bash scripts/install-deps.sh --check startup
 build=${BENCH_BUILD_DIR:-build-bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTYRVANE_BUILD_BENCH=ON \
     -DTYRVANE_BUILD_TESTS=OFF >/dev/null
@@ -43,16 +41,10 @@ cmake --build "$build" -j2 >/dev/null
 probe=$build/bench/first_frame_probe
 program=$build/app/tyrvane
 bare=$build/bench/bare_window
-display=:${STARTUP_DISPLAY:-93}
 results=$(mktemp -d)
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$results/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$results"' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
+source scripts/lib/display.sh
+trap 'display_stop; rm -rf "$results"' EXIT
+display_start 1280x1024 -noreset
 # Every process starts from the same empty home and without a session bus, as on a fresh login
 # without a desktop; the peers' first-run files are written in the warm-up rounds.
 export HOME=$results/home XDG_RUNTIME_DIR=$results/runtime

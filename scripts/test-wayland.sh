@@ -6,38 +6,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-tests}
-bash scripts/install-deps.sh xvfb weston python3
-
-runtime_dir=$(mktemp -d)
-chmod 700 "$runtime_dir"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$runtime_dir"
-}
-trap cleanup EXIT
-
-# The X server picks a free display number and writes it out.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$runtime_dir/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$runtime_dir/display" ] && break; sleep 0.1; done
-display=:$(cat "$runtime_dir/display")
-
-socket=tyrvane-tests
-XDG_RUNTIME_DIR=$runtime_dir DISPLAY=$display weston --backend=x11-backend.so \
-    --socket=$socket --width=1200 --height=1000 --idle-time=0 >"$runtime_dir/weston.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -S "$runtime_dir/$socket" ] && break; sleep 0.1; done
-if [ ! -S "$runtime_dir/$socket" ]; then
-    echo "weston did not start:"
-    cat "$runtime_dir/weston.log"
-    exit 1
-fi
+bash scripts/install-deps.sh --check wayland
+source scripts/lib/display.sh
+display_start 1280x1024
+display_start_weston 1200x1000
 
 # Each suite as ctest would run it, with its own environment but the Wayland platform.
-ctest --test-dir "$build" --show-only=json-v1 >"$runtime_dir/tests.json"
-XDG_RUNTIME_DIR=$runtime_dir WAYLAND_DISPLAY=$socket python3 - "$runtime_dir/tests.json" <<'PY'
+tests=$(mktemp)
+trap 'display_stop; rm -f "$tests"' EXIT
+ctest --test-dir "$build" --show-only=json-v1 >"$tests"
+python3 - "$tests" <<'PY'
 import json, os, subprocess, sys, time
 
 failed = []

@@ -12,6 +12,7 @@
 #include <memory>
 
 using main_window::MainWindow;
+using namespace Qt::StringLiterals;
 
 // The menus "English" and "Deutsch" and the texts that follow the language.
 class TestLanguageSwitch : public QObject
@@ -92,7 +93,7 @@ QString captionOf(const MainWindow& w, const QString& name)
     if (name == w.objectName())
         return w.windowTitle();
     const QObject* control = w.findChild<QObject*>(name);
-    return control ? runtime::caption(control) : u"<missing>"_qs;
+    return control ? runtime::caption(control) : u"<missing>"_s;
 }
 
 // Caption and tooltip of every named object of the window, and its title.
@@ -105,7 +106,7 @@ QMap<QString, QString> snapshot(const MainWindow& w)
             continue;
         texts.insert(object->objectName(), runtime::caption(object));
         if (const auto* widget = qobject_cast<const QWidget*>(object))
-            texts.insert(object->objectName() + u"#tooltip"_qs, widget->toolTip());
+            texts.insert(object->objectName() + u"#tooltip"_s, widget->toolTip());
     }
     return texts;
 }
@@ -151,18 +152,18 @@ void TestLanguageSwitch::switchedCaptions()
 
     QCOMPARE(captionOf(w, control), expected(german));
     for (int i = 0; i < 2; ++i) {
-        driver::run(w, u"english"_qs);
+        driver::run(w, u"english"_s);
         QCOMPARE(w.language(), text::Language::English);
         if (english.isNull()) {
             const QString own = captionOf(w, control);
             QVERIFY(!own.isEmpty() && own != german);
-            QVERIFY(own != captionOf(w, u"Abenteurer"_qs));
+            QVERIFY(own != captionOf(w, u"Abenteurer"_s));
         } else {
             QCOMPARE(captionOf(w, control), expected(english));
         }
     }
     for (int i = 0; i < 2; ++i) {
-        driver::run(w, u"deutsch"_qs);
+        driver::run(w, u"deutsch"_s);
         QCOMPARE(w.language(), text::Language::German);
         QCOMPARE(captionOf(w, control), expected(german));
     }
@@ -216,29 +217,29 @@ void TestLanguageSwitch::switchRewritesOnlyTheCaptionTable()
 {
     const MainWindow& w = *m_window;
     QMap<QString, QString> before = snapshot(w);
-    driver::run(w, u"english"_qs);
+    driver::run(w, u"english"_s);
     QMap<QString, QString> after = snapshot(w);
     for (const SwitchedCaption& row : kSwitched) {
         before.remove(QString::fromUtf8(row.control));
         after.remove(QString::fromUtf8(row.control));
     }
     QCOMPARE(after, before);
-    QCOMPARE(w.findChild<QWidget*>(u"Command1"_qs)->toolTip(), u"Auswahl wird gelöscht"_qs);
-    QCOMPARE(w.findChild<QWidget*>(u"Label6"_qs)->toolTip(),
-             u"Im Forum kann man was von Tyrvane 2 erfahren."_qs);
+    QCOMPARE(w.findChild<QWidget*>(u"Command1"_s)->toolTip(), u"Auswahl wird gelöscht"_s);
+    QCOMPARE(w.findChild<QWidget*>(u"Label6"_s)->toolTip(),
+             u"Im Forum kann man was von Tyrvane 2 erfahren."_s);
 }
 
 void TestLanguageSwitch::switchingAgainChangesNothing()
 {
     const MainWindow& w = *m_window;
     const QMap<QString, QString> start = snapshot(w);
-    driver::run(w, u"deutsch"_qs);
+    driver::run(w, u"deutsch"_s);
     QCOMPARE(snapshot(w), start);
-    driver::run(w, u"english"_qs);
+    driver::run(w, u"english"_s);
     const QMap<QString, QString> english = snapshot(w);
-    driver::run(w, u"english"_qs);
+    driver::run(w, u"english"_s);
     QCOMPARE(snapshot(w), english);
-    driver::run(w, u"deutsch"_qs);
+    driver::run(w, u"deutsch"_s);
     QCOMPARE(snapshot(w), start);
 }
 
@@ -248,21 +249,21 @@ void TestLanguageSwitch::promptLabel_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("resetCaption");
 
-    QTest::newRow("switch") << u"english"_qs << u"choose from top to bottom"_qs << u"Refresh"_qs;
+    QTest::newRow("switch") << u"english"_s << u"choose from top to bottom"_s << u"Refresh"_s;
     QTest::newRow("reset in English")
-        << u"english reset"_qs << u"Choose from top to bottom!"_qs << u"Refresh"_qs;
+        << u"english reset"_s << u"Choose from top to bottom!"_s << u"Refresh"_s;
     QTest::newRow("reset after a choice in English")
-        << u"english Gnom Wizard reset"_qs << u"Choose from top to bottom!"_qs << u"Refresh"_qs;
+        << u"english Gnom Wizard reset"_s << u"Choose from top to bottom!"_s << u"Refresh"_s;
     QTest::newRow("back to German")
-        << u"english reset deutsch"_qs << u"Wähle der Reihe nach aus!"_qs << u"zurücksetzen"_qs;
-    QTest::newRow("reset in German") << u"english deutsch Mensch reset"_qs
-                                     << u"Wähle der Reihe nach aus!"_qs << u"zurücksetzen"_qs;
+        << u"english reset deutsch"_s << u"Wähle der Reihe nach aus!"_s << u"zurücksetzen"_s;
+    QTest::newRow("reset in German")
+        << u"english deutsch Mensch reset"_s << u"Wähle der Reihe nach aus!"_s << u"zurücksetzen"_s;
     QTest::newRow("switch replaces the profession prompt")
-        << u"Gnom english"_qs << u"choose from top to bottom"_qs << u"Refresh"_qs;
+        << u"Gnom english"_s << u"choose from top to bottom"_s << u"Refresh"_s;
     QTest::newRow("switch replaces the joke text")
-        << u"HPP english deutsch"_qs << u"Wähle der Reihe nach aus!"_qs << u"zurücksetzen"_qs;
+        << u"HPP english deutsch"_s << u"Wähle der Reihe nach aus!"_s << u"zurücksetzen"_s;
     QTest::newRow("race prompt in the new language")
-        << u"Chamina english reset Gianna"_qs << u"Choose the race!"_qs << u"Refresh"_qs;
+        << u"Chamina english reset Gianna"_s << u"Choose the race!"_s << u"Refresh"_s;
 }
 
 void TestLanguageSwitch::promptLabel()
@@ -272,7 +273,7 @@ void TestLanguageSwitch::promptLabel()
     QFETCH(QString, resetCaption);
     driver::run(*m_window, sequence);
     QCOMPARE(driver::label1(*m_window), label);
-    QCOMPARE(captionOf(*m_window, u"Command1"_qs), resetCaption);
+    QCOMPARE(captionOf(*m_window, u"Command1"_s), resetCaption);
 }
 
 // Chamina in German, then English: only the prompt changes, and a race picked afterwards writes
@@ -280,21 +281,21 @@ void TestLanguageSwitch::promptLabel()
 void TestLanguageSwitch::switchKeepsChoiceAndCodes()
 {
     const MainWindow& w = *m_window;
-    driver::run(w, u"Chamina"_qs);
-    QCOMPARE(driver::label1(w), u"Wähle die Rasse aus!"_qs);
+    driver::run(w, u"Chamina"_s);
+    QCOMPARE(driver::label1(w), u"Wähle die Rasse aus!"_s);
     const QStringList chosen = driver::chosen(w);
     const QStringList enabled = driver::enabled(w);
 
-    driver::run(w, u"english"_qs);
-    QCOMPARE(driver::label1(w), u"choose from top to bottom"_qs);
+    driver::run(w, u"english"_s);
+    QCOMPARE(driver::label1(w), u"choose from top to bottom"_s);
     QCOMPARE(driver::chosen(w), chosen);
     QCOMPARE(driver::enabled(w), enabled);
     QCOMPARE(w.state().personIndex, 9);
     QCOMPARE(w.state().raceCode, 0);
     QCOMPARE(w.state().professionCode, 2);
 
-    driver::run(w, u"Pheyd"_qs);
-    QCOMPARE(driver::label1(w), u"choose from top to bottom"_qs);
+    driver::run(w, u"Pheyd"_s);
+    QCOMPARE(driver::label1(w), u"choose from top to bottom"_s);
     QCOMPARE(w.state().raceCode, 440);
     QCOMPARE(w.state().professionCode, 2);
 }
@@ -306,24 +307,24 @@ void TestLanguageSwitch::messagesFollowTheLanguage_data()
     QTest::addColumn<QStringList>("prompts");
     QTest::addColumn<QStringList>("firstLines");
 
-    QTest::newRow("nothing chosen") << u"english calc"_qs << QString() << QStringList{}
-                                    << QStringList{u"First choose the race!"_qs};
-    QTest::newRow("race chosen in German") << u"Gnom english calc"_qs << QString() << QStringList{}
-                                           << QStringList{u"First choose the profession!"_qs};
-    QTest::newRow("result") << u"Gnom Wizard english calc"_qs << u"2"_qs
-                            << QStringList{u"Which level want you calculate?"_qs}
-                            << QStringList{u"For the level 2 you need 1960 points!"_qs};
-    QTest::newRow("cancel") << u"english Gnom Wizard calc"_qs << QString()
-                            << QStringList{u"Which level want you calculate?"_qs}
-                            << QStringList{u"You have make no input or pushed abort."_qs};
+    QTest::newRow("nothing chosen") << u"english calc"_s << QString() << QStringList{}
+                                    << QStringList{u"First choose the race!"_s};
+    QTest::newRow("race chosen in German") << u"Gnom english calc"_s << QString() << QStringList{}
+                                           << QStringList{u"First choose the profession!"_s};
+    QTest::newRow("result") << u"Gnom Wizard english calc"_s << u"2"_s
+                            << QStringList{u"Which level want you calculate?"_s}
+                            << QStringList{u"For the level 2 you need 1960 points!"_s};
+    QTest::newRow("cancel") << u"english Gnom Wizard calc"_s << QString()
+                            << QStringList{u"Which level want you calculate?"_s}
+                            << QStringList{u"You have make no input or pushed abort."_s};
     QTest::newRow("back to German")
-        << u"english Gnom Wizard deutsch calc"_qs << u"2"_qs
-        << QStringList{u"Welchen Level möchtest du berechnen?"_qs}
-        << QStringList{u"Für den Level 2 brauchst du insgesamt 1960 Punkte!"_qs};
-    QTest::newRow("help") << u"english help"_qs << QString() << QStringList{}
-                          << QStringList{u"A little how to use."_qs};
-    QTest::newRow("help back in German") << u"english deutsch help"_qs << QString() << QStringList{}
-                                         << QStringList{u"Eine kleine Anleitung."_qs};
+        << u"english Gnom Wizard deutsch calc"_s << u"2"_s
+        << QStringList{u"Welchen Level möchtest du berechnen?"_s}
+        << QStringList{u"Für den Level 2 brauchst du insgesamt 1960 Punkte!"_s};
+    QTest::newRow("help") << u"english help"_s << QString() << QStringList{}
+                          << QStringList{u"A little how to use."_s};
+    QTest::newRow("help back in German") << u"english deutsch help"_s << QString() << QStringList{}
+                                         << QStringList{u"Eine kleine Anleitung."_s};
 }
 
 // Messages take the language in force when shown; their title never changes.
@@ -341,7 +342,7 @@ void TestLanguageSwitch::messagesFollowTheLanguage()
     QStringList seenPrompts;
     QStringList seenFirstLines;
     for (const ModalResponder::Seen& seen : responder.seen()) {
-        QCOMPARE(seen.title, u"Tyrvane-Dedizavavoru"_qs);
+        QCOMPARE(seen.title, u"Tyrvane-Dedizavavoru"_s);
         if (seen.kind == ModalResponder::Kind::Prompt)
             seenPrompts << seen.text;
         else
@@ -370,20 +371,20 @@ void TestLanguageSwitch::switchLeavesTheHiddenInfoWindowAlone()
     QVERIFY(back);
     const QString backCaption = back->text();
 
-    driver::run(w, u"english"_qs);
-    QCOMPARE(captionOf(w, u"Command1"_qs), u"Refresh"_qs);
-    QCOMPARE(driver::label1(w), u"choose from top to bottom"_qs);
+    driver::run(w, u"english"_s);
+    QCOMPARE(captionOf(w, u"Command1"_s), u"Refresh"_s);
+    QCOMPARE(driver::label1(w), u"choose from top to bottom"_s);
     QCOMPARE(back->text(), backCaption);
 }
 
 void TestLanguageSwitch::everyStartIsGerman()
 {
-    driver::run(*m_window, u"english"_qs);
+    driver::run(*m_window, u"english"_s);
     QCOMPARE(m_window->language(), text::Language::English);
     MainWindow second;
     QCOMPARE(second.language(), text::Language::German);
-    QCOMPARE(captionOf(second, u"Command1"_qs), u"zurücksetzen"_qs);
-    QCOMPARE(driver::label1(second), u"Wähle der Reihe nach aus!"_qs);
+    QCOMPARE(captionOf(second, u"Command1"_s), u"zurücksetzen"_s);
+    QCOMPARE(driver::label1(second), u"Wähle der Reihe nach aus!"_s);
 }
 
 QTEST_MAIN(TestLanguageSwitch)

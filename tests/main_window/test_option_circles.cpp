@@ -16,6 +16,8 @@
 #include <array>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 // The option circles read from the pixels of the rendered main window: their rings, dots and
 // focus outlines stand out from the ground in light, dark and high-contrast palettes at screen
 // scale 1 and 2, and every circle is whole, the low "Vanderlark" one too, at every scale.
@@ -299,7 +301,7 @@ void TestOptionCircles::ringsDotsAndFocusStandOut()
             QVERIFY2(circle.dot >= runtime::kNonTextContrast,
                      qPrintable(figures(name, circle.dot)));
         }
-        report += u"; "_qs;
+        report += u"; "_s;
     };
 
     const QImage focusOnGnom = rendered(window, ratio);
@@ -319,7 +321,7 @@ void TestOptionCircles::circlesAreWholeAndApart_data()
 {
     QTest::addColumn<QString>("paletteName");
     QTest::addColumn<qreal>("ratio");
-    for (const QString& name : {u"light"_qs, u"adwaita-dark"_qs}) {
+    for (const QString& name : {u"light"_s, u"adwaita-dark"_s}) {
         for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0})
             QTest::addRow("%s at %g", qPrintable(name), ratio) << name << ratio;
     }

@@ -11,6 +11,7 @@
 #include <memory>
 
 using main_window::MainWindow;
+using namespace Qt::StringLiterals;
 using runtime::OptionButton;
 
 // The race and profession options, driven through the window as a user clicks them.
@@ -139,7 +140,7 @@ void TestOptionRules::raceClick()
     QCOMPARE(driver::enabled(w), expected);
     QCOMPARE(driver::chosen(w), QStringList{QString::fromUtf8(r.name)});
     QCOMPARE(driver::label1(w),
-             english ? u"Choose the profession!"_qs : u"Wähle die Profession aus!"_qs);
+             english ? u"Choose the profession!"_s : u"Wähle die Profession aus!"_s);
     QCOMPARE(w.state().raceCode, r.code);
     QCOMPARE(w.state().professionCode, 0);
     QCOMPARE(w.state().personIndex, 0);
@@ -160,9 +161,9 @@ void TestOptionRules::professionClick()
     const QString name = QString::fromUtf8(kProfessions[profession]);
     driver::run(w, name);
 
-    QCOMPARE(driver::enabled(w), expand(u"@persons @races "_qs + name));
+    QCOMPARE(driver::enabled(w), expand(u"@persons @races "_s + name));
     QCOMPARE(driver::chosen(w), QStringList{name});
-    QCOMPARE(driver::label1(w), u"Wähle der Reihe nach aus!"_qs);
+    QCOMPARE(driver::label1(w), u"Wähle der Reihe nach aus!"_s);
     QCOMPARE(w.state().professionCode, profession + 1);
     QCOMPARE(w.state().raceCode, 0);
     QCOMPARE(w.state().personIndex, 0);
@@ -180,70 +181,70 @@ void TestOptionRules::sequences_data()
     // Texts of the message boxes shown on the way; "calc" answers the level prompt with 1.
     QTest::addColumn<QStringList>("messages");
 
-    const QString professionPrompt = u"Wähle die Profession aus!"_qs;
-    const QString general = u"Wähle der Reihe nach aus!"_qs;
+    const QString professionPrompt = u"Wähle die Profession aus!"_s;
+    const QString general = u"Wähle der Reihe nach aus!"_s;
     const QString gnomProfessions =
         u"Alchemist Conjurer Druide Hexe Kleriker Magician Moench Priester Sorcerer Wizard "
-        "Abenteurer Amazone Dieb Jaeger Krieger Moerder Narr Ninja Paladin Schuetze Soeldner"_qs;
+        "Abenteurer Amazone Dieb Jaeger Krieger Moerder Narr Ninja Paladin Schuetze Soeldner"_s;
 
     QTest::newRow("Gnom leaves its 21 professions")
-        << u"Gnom"_qs << u"Gnom"_qs << u"Gnom "_qs + gnomProfessions << professionPrompt << 0 << 80
+        << u"Gnom"_s << u"Gnom"_s << u"Gnom "_s + gnomProfessions << professionPrompt << 0 << 80
         << 0 << QStringList{};
     QTest::newRow("Mensch disables only HPP in its frame")
-        << u"Mensch"_qs << u"Mensch"_qs << u"Mensch @professions"_qs << professionPrompt << 0 << 200
+        << u"Mensch"_s << u"Mensch"_s << u"Mensch @professions"_s << professionPrompt << 0 << 200
         << 0 << QStringList{};
     QTest::newRow("Pheyd leaves six professions")
-        << u"Pheyd"_qs << u"Pheyd"_qs << u"Pheyd Banshee Enchanter Fee Nymphe Abenteurer Amazone"_qs
+        << u"Pheyd"_s << u"Pheyd"_s << u"Pheyd Banshee Enchanter Fee Nymphe Abenteurer Amazone"_s
         << professionPrompt << 0 << 440 << 0 << QStringList{};
     QTest::newRow("race then allowed profession")
-        << u"Gnom Wizard calc"_qs << u"Gnom Wizard"_qs << u"Gnom Wizard"_qs << professionPrompt << 0
-        << 80 << 17 << QStringList{u"Für den Level 1 brauchst du insgesamt 677 Punkte!"_qs};
+        << u"Gnom Wizard calc"_s << u"Gnom Wizard"_s << u"Gnom Wizard"_s << professionPrompt << 0
+        << 80 << 17 << QStringList{u"Für den Level 1 brauchst du insgesamt 677 Punkte!"_s};
     QTest::newRow("profession then race that allows it")
-        << u"Dieb Mensch calc"_qs << u"Mensch Dieb"_qs << u"Mensch Dieb"_qs << professionPrompt << 0
-        << 200 << 21 << QStringList{u"Für den Level 1 brauchst du insgesamt 670 Punkte!"_qs};
+        << u"Dieb Mensch calc"_s << u"Mensch Dieb"_s << u"Mensch Dieb"_s << professionPrompt << 0
+        << 200 << 21 << QStringList{u"Für den Level 1 brauchst du insgesamt 670 Punkte!"_s};
     QTest::newRow("profession then race that does not allow it")
-        << u"Barbar Pheyd calc"_qs << u"Pheyd Barbar"_qs << u"Pheyd"_qs << professionPrompt << 0
-        << 440 << 20 << QStringList{u"Das kann nicht angehen!"_qs};
+        << u"Barbar Pheyd calc"_s << u"Pheyd Barbar"_s << u"Pheyd"_s << professionPrompt << 0 << 440
+        << 20 << QStringList{u"Das kann nicht angehen!"_s};
     QTest::newRow("second race cannot be clicked")
-        << u"Zarak Mensch Gnom"_qs << u"Zarak"_qs
+        << u"Zarak Mensch Gnom"_s << u"Zarak"_s
         << u"Zarak Barbar Gladiator Jaeger Kaempfer Krieger Moerder Ninja Paladin Ritter "
-           "Schuetze Soeldner"_qs
+           "Schuetze Soeldner"_s
         << professionPrompt << 0 << 120 << 0 << QStringList{};
     QTest::newRow("second profession cannot be clicked")
-        << u"Dieb Narr Mensch Krieger"_qs << u"Mensch Dieb"_qs << u"Mensch Dieb"_qs
-        << professionPrompt << 0 << 200 << 21 << QStringList{};
+        << u"Dieb Narr Mensch Krieger"_s << u"Mensch Dieb"_s << u"Mensch Dieb"_s << professionPrompt
+        << 0 << 200 << 21 << QStringList{};
     QTest::newRow("open-race preset then race")
-        << u"Chamina Mensch"_qs << u"Chamina Mensch Banshee"_qs << u"Mensch Banshee"_qs
-        << u"Wähle die Rasse aus!"_qs << 9 << 200 << 2 << QStringList{};
+        << u"Chamina Mensch"_s << u"Chamina Mensch Banshee"_s << u"Mensch Banshee"_s
+        << u"Wähle die Rasse aus!"_s << 9 << 200 << 2 << QStringList{};
     QTest::newRow("open-race preset then race, English")
-        << u"english Chamina Pheyd"_qs << u"Chamina Pheyd Banshee"_qs << u"Pheyd Banshee"_qs
-        << u"Choose the race!"_qs << 9 << 440 << 2 << QStringList{};
+        << u"english Chamina Pheyd"_s << u"Chamina Pheyd Banshee"_s << u"Pheyd Banshee"_s
+        << u"Choose the race!"_s << 9 << 440 << 2 << QStringList{};
     QTest::newRow("switch after race survives profession")
-        << u"Mensch english Dieb"_qs << u"Mensch Dieb"_qs << u"Mensch Dieb"_qs
-        << u"choose from top to bottom"_qs << 0 << 200 << 21 << QStringList{};
+        << u"Mensch english Dieb"_s << u"Mensch Dieb"_s << u"Mensch Dieb"_s
+        << u"choose from top to bottom"_s << 0 << 200 << 21 << QStringList{};
     // Clicking the chosen option runs no handler again: nothing changes.
     QTest::newRow("chosen race clicked again")
-        << u"Mensch english Dieb Mensch"_qs << u"Mensch Dieb"_qs << u"Mensch Dieb"_qs
-        << u"choose from top to bottom"_qs << 0 << 200 << 21 << QStringList{};
+        << u"Mensch english Dieb Mensch"_s << u"Mensch Dieb"_s << u"Mensch Dieb"_s
+        << u"choose from top to bottom"_s << 0 << 200 << 21 << QStringList{};
     QTest::newRow("chosen profession clicked again")
-        << u"Dieb Dieb"_qs << u"Dieb"_qs << u"@persons @races Dieb"_qs << general << 0 << 0 << 21
+        << u"Dieb Dieb"_s << u"Dieb"_s << u"@persons @races Dieb"_s << general << 0 << 0 << 21
         << QStringList{};
     QTest::newRow("chosen race clicked after calc re-enabled the person")
-        << u"Winwood calc Mensch"_qs << u"Winwood Mensch Abenteurer"_qs
-        << u"Winwood Mensch Abenteurer"_qs << professionPrompt << 1 << 200 << 18
-        << QStringList{u"Für den Level 1 brauchst du insgesamt 671 Punkte!"_qs};
+        << u"Winwood calc Mensch"_s << u"Winwood Mensch Abenteurer"_s
+        << u"Winwood Mensch Abenteurer"_s << professionPrompt << 1 << 200 << 18
+        << QStringList{u"Für den Level 1 brauchst du insgesamt 671 Punkte!"_s};
     QTest::newRow("reset enables and unchooses all")
-        << u"Gnom Wizard reset"_qs << u""_qs << u"@persons @races @professions HPP"_qs << general
-        << 0 << 0 << 0 << QStringList{};
+        << u"Gnom Wizard reset"_s << u""_s << u"@persons @races @professions HPP"_s << general << 0
+        << 0 << 0 << QStringList{};
     QTest::newRow("choice after reset")
-        << u"Gnom Wizard reset Gigant Krieger"_qs << u"Gigant Krieger"_qs << u"Gigant Krieger"_qs
+        << u"Gnom Wizard reset Gigant Krieger"_s << u"Gigant Krieger"_s << u"Gigant Krieger"_s
         << professionPrompt << 0 << 320 << 25 << QStringList{};
     QTest::newRow("HPP locks every race and profession")
-        << u"HPP Mensch Dieb Winwood Chamina"_qs << u"HPP"_qs << u"HPP"_qs
-        << u"Dies ist ein Joke-Charakter!"_qs << 0 << 0 << 33 << QStringList{};
+        << u"HPP Mensch Dieb Winwood Chamina"_s << u"HPP"_s << u"HPP"_s
+        << u"Dies ist ein Joke-Charakter!"_s << 0 << 0 << 33 << QStringList{};
     QTest::newRow("HPP after reset")
-        << u"HPP reset Mensch"_qs << u"Mensch"_qs << u"Mensch @professions"_qs << professionPrompt
-        << 0 << 200 << 0 << QStringList{};
+        << u"HPP reset Mensch"_s << u"Mensch"_s << u"Mensch @professions"_s << professionPrompt << 0
+        << 200 << 0 << QStringList{};
 }
 
 void TestOptionRules::sequences()
@@ -258,7 +259,7 @@ void TestOptionRules::sequences()
     QFETCH(QStringList, messages);
     const MainWindow& w = *m_window;
 
-    ModalResponder responder({u"1"_qs, u"1"_qs});
+    ModalResponder responder({u"1"_s, u"1"_s});
     driver::run(w, sequence);
 
     QCOMPARE(driver::chosen(w), expand(chosenOptions));

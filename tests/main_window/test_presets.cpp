@@ -8,6 +8,7 @@
 #include <memory>
 
 using main_window::MainWindow;
+using namespace Qt::StringLiterals;
 
 // The extra characters and the joke package, driven through the window as a user clicks them.
 class TestPresets : public QObject
@@ -95,76 +96,76 @@ void TestPresets::sequences_data()
         const QString clicked = QString::fromUtf8(row.clicked);
         for (bool english : {false, true}) {
             QTest::addRow("%s/%s", row.clicked, english ? "en" : "de")
-                << (english ? u"english "_qs + clicked : clicked) << QString::fromUtf8(row.chosen)
+                << (english ? u"english "_s + clicked : clicked) << QString::fromUtf8(row.chosen)
                 << QString::fromUtf8(row.enabled)
                 << QString::fromUtf8(english ? row.labelEn : row.labelDe) << row.person << row.race
                 << row.profession << QStringList{};
         }
     }
 
-    const QString professionPrompt = u"Wähle die Profession aus!"_qs;
-    const QString racePrompt = u"Wähle die Rasse aus!"_qs;
+    const QString professionPrompt = u"Wähle die Profession aus!"_s;
+    const QString racePrompt = u"Wähle die Rasse aus!"_s;
     // A preset chooses its own profession even when the profession chosen first disabled it.
     QTest::newRow("Krieger then Mandrag")
-        << u"Krieger Mandrag"_qs << u"Mandrag Moron Erzmagier"_qs << u"Moron"_qs << professionPrompt
+        << u"Krieger Mandrag"_s << u"Mandrag Moron Erzmagier"_s << u"Moron"_s << professionPrompt
         << 4 << 280 << 6 << QStringList{};
-    QTest::newRow("Krieger then Chamina") << u"Krieger Chamina"_qs << u"Chamina Banshee"_qs
-                                          << u"Chamina Mensch TerMoron Moron Errin Laurin Pheyd"_qs
+    QTest::newRow("Krieger then Chamina") << u"Krieger Chamina"_s << u"Chamina Banshee"_s
+                                          << u"Chamina Mensch TerMoron Moron Errin Laurin Pheyd"_s
                                           << racePrompt << 9 << 0 << 2 << QStringList{};
-    QTest::newRow("Wizard then Marvin") << u"Wizard Marvin"_qs << u"Marvin Dieb"_qs
-                                        << u"Marvin Gnom BesZarak Mensch TerMoron Moron"_qs
-                                        << racePrompt << 7 << 0 << 21 << QStringList{};
+    QTest::newRow("Wizard then Marvin")
+        << u"Wizard Marvin"_s << u"Marvin Dieb"_s << u"Marvin Gnom BesZarak Mensch TerMoron Moron"_s
+        << racePrompt << 7 << 0 << 21 << QStringList{};
     // The preset's own profession chosen first runs no profession handler again.
     QTest::newRow("Banshee then Chamina")
-        << u"Banshee Chamina"_qs << u"Chamina Banshee"_qs
-        << u"Chamina Mensch TerMoron Moron Errin Laurin Pheyd Banshee"_qs << racePrompt << 9 << 0
+        << u"Banshee Chamina"_s << u"Chamina Banshee"_s
+        << u"Chamina Mensch TerMoron Moron Errin Laurin Pheyd Banshee"_s << racePrompt << 9 << 0
         << 2 << QStringList{};
     QTest::newRow("Abenteurer then Winwood")
-        << u"Abenteurer Winwood"_qs << u"Winwood Mensch Abenteurer"_qs << u"Mensch Abenteurer"_qs
+        << u"Abenteurer Winwood"_s << u"Winwood Mensch Abenteurer"_s << u"Mensch Abenteurer"_s
         << professionPrompt << 1 << 200 << 18 << QStringList{};
 
     QTest::newRow("open-race preset then race keeps the race prompt")
-        << u"Gianna Errin"_qs << u"Gianna Errin Conjurer"_qs << u"Errin Conjurer"_qs << racePrompt
-        << 8 << 360 << 3 << QStringList{};
+        << u"Gianna Errin"_s << u"Gianna Errin Conjurer"_s << u"Errin Conjurer"_s << racePrompt << 8
+        << 360 << 3 << QStringList{};
     QTest::newRow("no person after a race")
-        << u"Mensch Winwood Chamina"_qs << u"Mensch"_qs
+        << u"Mensch Winwood Chamina"_s << u"Mensch"_s
         << u"Mensch Alchemist Banshee Conjurer Druide Enchanter Erzmagier Fee Hexe Kleriker "
            "Magician Moench Nymphe Priester Sorcerer Walkuere Warlock Wizard Abenteurer Amazone "
            "Barbar Dieb Gladiator Jaeger Kaempfer Krieger Moerder Narr Ninja Paladin Ritter "
-           "Schuetze Soeldner"_qs
+           "Schuetze Soeldner"_s
         << professionPrompt << 0 << 200 << 0 << QStringList{};
     QTest::newRow("no HPP after a profession")
-        << u"Dieb HPP"_qs << u"Dieb"_qs
+        << u"Dieb HPP"_s << u"Dieb"_s
         << u"Winwood Marina Toronar Mandrag Bergarac Morganna Marvin Gianna Chamina Vanderlark "
-           "Mutation Gnom Zarak BesZarak Mensch TerMoron Moron Gigant Errin Laurin Pheyd Dieb"_qs
-        << u"Wähle der Reihe nach aus!"_qs << 0 << 0 << 21 << QStringList{};
+           "Mutation Gnom Zarak BesZarak Mensch TerMoron Moron Gigant Errin Laurin Pheyd Dieb"_s
+        << u"Wähle der Reihe nach aus!"_s << 0 << 0 << 21 << QStringList{};
     QTest::newRow("no HPP after an open-race preset")
-        << u"Vanderlark HPP"_qs << u"Vanderlark Sorcerer"_qs
-        << u"Vanderlark Gnom Mensch TerMoron Moron Errin Laurin Sorcerer"_qs << racePrompt << 10
-        << 0 << 14 << QStringList{};
+        << u"Vanderlark HPP"_s << u"Vanderlark Sorcerer"_s
+        << u"Vanderlark Gnom Mensch TerMoron Moron Errin Laurin Sorcerer"_s << racePrompt << 10 << 0
+        << 14 << QStringList{};
 
     // Berechnen brings the chosen extra character's option back, still chosen.
     QTest::newRow("calc re-enables a fixed preset")
-        << u"Mandrag calc"_qs << u"Mandrag Moron Erzmagier"_qs << u"Mandrag Moron Erzmagier"_qs
+        << u"Mandrag calc"_s << u"Mandrag Moron Erzmagier"_s << u"Mandrag Moron Erzmagier"_s
         << professionPrompt << 4 << 280 << 6
-        << QStringList{u"Für den Level 1 brauchst du insgesamt 682 Punkte!"_qs};
+        << QStringList{u"Für den Level 1 brauchst du insgesamt 682 Punkte!"_s};
     QTest::newRow("calc re-enables an open-race preset after its race")
-        << u"Chamina Pheyd calc"_qs << u"Chamina Pheyd Banshee"_qs << u"Chamina Pheyd Banshee"_qs
+        << u"Chamina Pheyd calc"_s << u"Chamina Pheyd Banshee"_s << u"Chamina Pheyd Banshee"_s
         << racePrompt << 9 << 440 << 2
-        << QStringList{u"Für den Level 1 brauchst du insgesamt 679 Punkte!"_qs};
+        << QStringList{u"Für den Level 1 brauchst du insgesamt 679 Punkte!"_s};
     QTest::newRow("calc before the race of an open-race preset")
-        << u"Chamina calc"_qs << u"Chamina Banshee"_qs
-        << u"Chamina Mensch TerMoron Moron Errin Laurin Pheyd Banshee"_qs << racePrompt << 9 << 0
-        << 2 << QStringList{u"Es wurde keine Rasse ausgewählt!"_qs};
+        << u"Chamina calc"_s << u"Chamina Banshee"_s
+        << u"Chamina Mensch TerMoron Moron Errin Laurin Pheyd Banshee"_s << racePrompt << 9 << 0
+        << 2 << QStringList{u"Es wurde keine Rasse ausgewählt!"_s};
     // Clicking the chosen, re-enabled person runs no handler again; the others stay disabled.
     QTest::newRow("re-enabled preset clicked again")
-        << u"Mandrag calc Mandrag Winwood"_qs << u"Mandrag Moron Erzmagier"_qs
-        << u"Mandrag Moron Erzmagier"_qs << professionPrompt << 4 << 280 << 6
-        << QStringList{u"Für den Level 1 brauchst du insgesamt 682 Punkte!"_qs};
+        << u"Mandrag calc Mandrag Winwood"_s << u"Mandrag Moron Erzmagier"_s
+        << u"Mandrag Moron Erzmagier"_s << professionPrompt << 4 << 280 << 6
+        << QStringList{u"Für den Level 1 brauchst du insgesamt 682 Punkte!"_s};
     QTest::newRow("race prompt again after calc")
-        << u"Marvin calc english Marvin"_qs << u"Marvin Dieb"_qs
-        << u"Marvin Gnom BesZarak Mensch TerMoron Moron Dieb"_qs << u"choose from top to bottom"_qs
-        << 7 << 0 << 21 << QStringList{u"Es wurde keine Rasse ausgewählt!"_qs};
+        << u"Marvin calc english Marvin"_s << u"Marvin Dieb"_s
+        << u"Marvin Gnom BesZarak Mensch TerMoron Moron Dieb"_s << u"choose from top to bottom"_s
+        << 7 << 0 << 21 << QStringList{u"Es wurde keine Rasse ausgewählt!"_s};
 }
 
 void TestPresets::sequences()
@@ -179,7 +180,7 @@ void TestPresets::sequences()
     QFETCH(QStringList, messages);
     const MainWindow& w = *m_window;
 
-    ModalResponder responder({u"1"_qs});
+    ModalResponder responder({u"1"_s});
     driver::run(w, sequence);
 
     QCOMPARE(driver::chosen(w), driver::sortedWords(chosenOptions));
@@ -245,11 +246,11 @@ void TestPresets::presetKeysHaveAClass()
     QFETCH(int, progressionClass);
     const MainWindow& w = *m_window;
 
-    ModalResponder responder({u"2"_qs});
-    driver::run(w, sequence + u" calc"_qs);
+    ModalResponder responder({u"2"_s});
+    driver::run(w, sequence + u" calc"_s);
 
     QCOMPARE(responder.messages(),
-             QStringList{u"Für den Level 2 brauchst du insgesamt %1 Punkte!"_qs.arg(
+             QStringList{u"Für den Level 2 brauchst du insgesamt %1 Punkte!"_s.arg(
                  oracle::total(progressionClass, 2))});
     QCOMPARE(w.state().combinationKey, key);
     QCOMPARE(w.state().progressionClass, progressionClass);

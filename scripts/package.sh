@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the program (Release) in build-package/ and its Debian package,
+# build-package/tyrvane_VERSION_ARCH.deb. scripts/package-check.sh checks it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh --check deb
+cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DTYRVANE_BUILD_TESTS=OFF
+cmake --build build-package
+(cd build-package && cpack -G DEB)
