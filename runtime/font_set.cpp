@@ -1,0 +1,221 @@
+#include "runtime/font_set.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QSet>
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace runtime
+{
+namespace
+{
+
+struct ConfigRelease {
+    void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+};
+struct PatternRelease {
+    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+struct FontSetRelease {
+    void operator()(FcFontSet* fonts) const { FcFontSetDestroy(fonts); }
+};
+struct ObjectSetRelease {
+    void operator()(FcObjectSet* objects) const { FcObjectSetDestroy(objects); }
+};
+using Config = std::unique_ptr<FcConfig, ConfigRelease>;
+using Pattern = std::unique_ptr<FcPattern, PatternRelease>;
+using Fonts = std::unique_ptr<FcFontSet, FontSetRelease>;
+using Objects = std::unique_ptr<FcObjectSet, ObjectSetRelease>;
+
+const FcChar8* text(const QByteArray& utf8)
+{
+    return reinterpret_cast<const FcChar8*>(utf8.constData());
+}
+
+QString stringOf(const FcPattern* pattern, const char* object, int index)
+{
+    FcChar8* value = nullptr;
+    if (FcPatternGetString(pattern, object, index, &value) != FcResultMatch)
+        return {};
+    return QString::fromUtf8(reinterpret_cast<const char*>(value));
+}
+
+QStringList familiesOf(const FcPattern* pattern)
+{
+    QStringList families;
+    for (QString family; !(family = stringOf(pattern, FC_FAMILY, int(families.size()))).isNull();)
+        families.append(family);
+    return families;
+}
+
+// A request for `family` as the toolkit makes it: the configuration's rules applied.
+Pattern requestFor(FcConfig* config, const QString& family)
+{
+    Pattern request(FcPatternCreate());
+    FcPatternAddString(request.get(), FC_FAMILY, text(family.toUtf8()));
+    FcConfigSubstitute(config, request.get(), FcMatchPattern);
+    FcDefaultSubstitute(request.get());
+    return request;
+}
+
+// The font fontconfig draws a request for `family` with.
+Pattern bestMatch(FcConfig* config, const QString& family)
+{
+    const Pattern request = requestFor(config, family);
+    FcResult result = FcResultNoMatch;
+    return Pattern(FcFontMatch(config, request.get(), &result));
+}
+
+bool installed(FcConfig* config, const QString& family)
+{
+    const Pattern match = bestMatch(config, family);
+    return match && familiesOf(match.get()).contains(family, Qt::CaseInsensitive);
+}
+
+// What the toolkit takes for a desktop font: the first family its name stands for after the
+// rules (generic names such as "Sans Serif" included), and the family fontconfig draws it with.
+QStringList resolved(FcConfig* config, const QString& family)
+{
+    QStringList families;
+    const Pattern request = requestFor(config, family);
+    const QString first = stringOf(request.get(), FC_FAMILY, 0);
+    if (!first.isEmpty() && installed(config, first))
+        families.append(first);
+    if (const Pattern match = bestMatch(config, family))
+        families.append(familiesOf(match.get()));
+    return families;
+}
+
+QByteArray selection(const QStringList& families)
+{
+    QByteArray xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                     "<fontconfig><selectfont><acceptfont>";
+    for (const QString& family : families)
+        xml += "<pattern><patelt name=\"family\"><string>" + family.toHtmlEscaped().toUtf8() +
+               "</string></patelt></pattern>";
+    // An empty pattern matches every font.
+    xml += "</acceptfont><rejectfont><pattern/></rejectfont></selectfont></fontconfig>";
+    return xml;
+}
+
+bool listed(FcConfig* config, const QString& family)
+{
+    const Pattern request(FcPatternCreate());
+    FcPatternAddString(request.get(), FC_FAMILY, text(family.toUtf8()));
+    const Objects objects(FcObjectSetBuild(FC_FAMILY, nullptr));
+    const Fonts fonts(FcFontList(config, request.get(), objects.get()));
+    return fonts && fonts->nfont > 0;
+}
+
+// The fonts of the system's set that have `characters`, each the first in fontconfig's order of
+// preference for `family`, as the toolkit's fallback would take them from the whole set.
+QStringList filesWith(const QString& family, const QList<uint>& characters)
+{
+    const Config system(FcInitLoadConfigAndFonts());
+    if (!system)
+        return {};
+    const Pattern request = requestFor(system.get(), family);
+    FcResult result = FcResultNoMatch;
+    const Fonts sorted(FcFontSort(system.get(), request.get(), FcFalse, nullptr, &result));
+    QStringList files;
+    for (const uint character : characters) {
+        for (int i = 0; sorted && i < sorted->nfont; ++i) {
+            FcCharSet* charset = nullptr;
+            if (FcPatternGetCharSet(sorted->fonts[i], FC_CHARSET, 0, &charset) == FcResultMatch &&
+                FcCharSetHasChar(charset, character)) {
+                const QString file = stringOf(sorted->fonts[i], FC_FILE, 0);
+                if (!file.isEmpty() && !files.contains(file))
+                    files.append(file);
+                break;
+            }
+        }
+    }
+    return files;
+}
+
+} // namespace
+
+QStringList desktopFamilies()
+{
+    return {QGuiApplication::font().family(),
+            QFontDatabase::systemFont(QFontDatabase::TitleFont).family()};
+}
+
+FontSet limitFontSet(const QList<QStringList>& families, const QStringList& desktopFamilies)
+{
+    // The system's configuration and the index of its fonts from fontconfig's cache: what the
+    // toolkit would load itself. Matching in it is cheap; the toolkit's listing of every font is
+    // what grows with the installed fonts.
+    const Config config(FcInitLoadConfigAndFonts());
+    if (!config)
+        return FontSet::System;
+    QStringList kept;
+    for (const QStringList& row : families) {
+        const auto chosen = std::find_if(row.begin(), row.end(), [&](const QString& family) {
+            return installed(config.get(), family);
+        });
+        if (chosen == row.end()) {
+            FcConfigSetCurrent(config.get());
+            return FontSet::System;
+        }
+        kept.append(*chosen);
+    }
+    for (const QString& family : desktopFamilies)
+        kept.append(resolved(config.get(), family));
+    kept.removeDuplicates();
+
+    // The rules stay; the font index is built again with only the kept families, from the same
+    // caches, in the same order.
+    const QByteArray rules = selection(kept);
+    if (!FcConfigParseAndLoadFromMemory(config.get(), text(rules), FcTrue) ||
+        !FcConfigBuildFonts(config.get()) ||
+        !std::all_of(kept.begin(), kept.end(),
+                     [&](const QString& family) { return listed(config.get(), family); }))
+        return FontSet::System;
+    FcConfigSetCurrent(config.get());
+    return FontSet::Program;
+}
+
+void showAnyTypedCharacter(QLineEdit& field)
+{
+    QObject::connect(&field, &QLineEdit::textChanged, &field,
+                     [&field, lookedUp = QSet<uint>()](const QString& typed) mutable {
+                         const QFontMetrics metrics(field.font());
+                         QList<uint> missing;
+                         for (const uint character : typed.toUcs4()) {
+                             if (QChar::isPrint(character) && !metrics.inFontUcs4(character) &&
+                                 !lookedUp.contains(character)) {
+                                 lookedUp.insert(character);
+                                 missing.append(character);
+                             }
+                         }
+                         if (missing.isEmpty())
+                             return;
+                         const QStringList files = filesWith(field.font().family(), missing);
+                         bool added = false;
+                         for (const QString& file : files)
+                             added = QFontDatabase::addApplicationFont(file) >= 0 || added;
+                         if (!added)
+                             return;
+                         // The toolkit keeps the fallback lists it has made until it builds its
+                         // database again, which removing a font makes it do: a second copy of a
+                         // new font is removed.
+                         QFontDatabase::removeApplicationFont(
+                             QFontDatabase::addApplicationFont(files.last()));
+                         // The field laid its text out with the fonts it had; a font change lays it
+                         // out again.
+                         QEvent changed(QEvent::FontChange);
+                         QCoreApplication::sendEvent(&field, &changed);
+                     });
+}
+
+} // namespace runtime
