@@ -67,18 +67,13 @@ Pattern requestFor(FcConfig* config, const QString& family)
     return request;
 }
 
-// The font fontconfig draws a request for `family` with.
-Pattern bestMatch(FcConfig* config, const QString& family)
+bool listed(FcConfig* config, const QString& family)
 {
-    const Pattern request = requestFor(config, family);
-    FcResult result = FcResultNoMatch;
-    return Pattern(FcFontMatch(config, request.get(), &result));
-}
-
-bool installed(FcConfig* config, const QString& family)
-{
-    const Pattern match = bestMatch(config, family);
-    return match && familiesOf(match.get()).contains(family, Qt::CaseInsensitive);
+    const Pattern request(FcPatternCreate());
+    FcPatternAddString(request.get(), FC_FAMILY, text(family.toUtf8()));
+    const Objects objects(FcObjectSetBuild(FC_FAMILY, nullptr));
+    const Fonts fonts(FcFontList(config, request.get(), objects.get()));
+    return fonts && fonts->nfont > 0;
 }
 
 // What the toolkit takes for a desktop font: the first family its name stands for after the
@@ -88,9 +83,10 @@ QStringList resolved(FcConfig* config, const QString& family)
     QStringList families;
     const Pattern request = requestFor(config, family);
     const QString first = stringOf(request.get(), FC_FAMILY, 0);
-    if (!first.isEmpty() && installed(config, first))
+    if (!first.isEmpty() && listed(config, first))
         families.append(first);
-    if (const Pattern match = bestMatch(config, family))
+    FcResult result = FcResultNoMatch;
+    if (const Pattern match{FcFontMatch(config, request.get(), &result)})
         families.append(familiesOf(match.get()));
     return families;
 }
@@ -105,15 +101,6 @@ QByteArray selection(const QStringList& families)
     // An empty pattern matches every font.
     xml += "</acceptfont><rejectfont><pattern/></rejectfont></selectfont></fontconfig>";
     return xml;
-}
-
-bool listed(FcConfig* config, const QString& family)
-{
-    const Pattern request(FcPatternCreate());
-    FcPatternAddString(request.get(), FC_FAMILY, text(family.toUtf8()));
-    const Objects objects(FcObjectSetBuild(FC_FAMILY, nullptr));
-    const Fonts fonts(FcFontList(config, request.get(), objects.get()));
-    return fonts && fonts->nfont > 0;
 }
 
 // The fonts of the system's set that have `characters`, each the first in fontconfig's order of
@@ -152,37 +139,36 @@ QStringList desktopFamilies()
 
 FontSet limitFontSet(const QList<QStringList>& families, const QStringList& desktopFamilies)
 {
-    // The system's configuration and the index of its fonts from fontconfig's cache: what the
-    // toolkit would load itself. Matching in it is cheap; the toolkit's listing of every font is
-    // what grows with the installed fonts.
-    const Config config(FcInitLoadConfigAndFonts());
+    // The configuration the toolkit would load itself, the system's and the user's, with the index
+    // of the installed fonts from fontconfig's cache. Looking families up in it is cheap; what
+    // grows with the installed fonts is the toolkit's listing and registering of every font.
+    FcConfig* const config = FcConfigGetCurrent();
     if (!config)
         return FontSet::System;
     QStringList kept;
     for (const QStringList& row : families) {
-        const auto chosen = std::find_if(row.begin(), row.end(), [&](const QString& family) {
-            return installed(config.get(), family);
+        const auto chosen = std::find_if(row.begin(), row.end(), [config](const QString& family) {
+            return listed(config, family);
         });
-        if (chosen == row.end()) {
-            FcConfigSetCurrent(config.get());
+        if (chosen == row.end())
             return FontSet::System;
-        }
         kept.append(*chosen);
     }
     for (const QString& family : desktopFamilies)
-        kept.append(resolved(config.get(), family));
+        kept.append(resolved(config, family));
     kept.removeDuplicates();
 
-    // The rules stay; the font index is built again with only the kept families, from the same
-    // caches, in the same order.
+    // The rules stay; the index is built again from the same caches, in the same order, with the
+    // kept families only.
     const QByteArray rules = selection(kept);
-    if (!FcConfigParseAndLoadFromMemory(config.get(), text(rules), FcTrue) ||
-        !FcConfigBuildFonts(config.get()) ||
-        !std::all_of(kept.begin(), kept.end(),
-                     [&](const QString& family) { return listed(config.get(), family); }))
-        return FontSet::System;
-    FcConfigSetCurrent(config.get());
-    return FontSet::Program;
+    if (FcConfigParseAndLoadFromMemory(config, text(rules), FcTrue) && FcConfigBuildFonts(config) &&
+        std::all_of(kept.begin(), kept.end(),
+                    [config](const QString& family) { return listed(config, family); }))
+        return FontSet::Program;
+    // Never start without fonts: a configuration that went wrong is replaced by the system's.
+    const Config system(FcInitLoadConfigAndFonts());
+    FcConfigSetCurrent(system.get());
+    return FontSet::System;
 }
 
 void showAnyTypedCharacter(QLineEdit& field)
