@@ -76,21 +76,6 @@ bool listed(FcConfig* config, const QString& family)
     return fonts && fonts->nfont > 0;
 }
 
-// What the toolkit takes for a desktop font: the first family its name stands for after the
-// rules (generic names such as "Sans Serif" included), and the family fontconfig draws it with.
-QStringList resolved(FcConfig* config, const QString& family)
-{
-    QStringList families;
-    const Pattern request = requestFor(config, family);
-    const QString first = stringOf(request.get(), FC_FAMILY, 0);
-    if (!first.isEmpty() && listed(config, first))
-        families.append(first);
-    FcResult result = FcResultNoMatch;
-    if (const Pattern match{FcFontMatch(config, request.get(), &result)})
-        families.append(familiesOf(match.get()));
-    return families;
-}
-
 QByteArray selection(const QStringList& families)
 {
     QByteArray xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
@@ -140,11 +125,17 @@ QStringList desktopFamilies()
 FontSet limitFontSet(const QList<QStringList>& families, const QStringList& desktopFamilies)
 {
     // The configuration the toolkit would load itself, the system's and the user's, with the index
-    // of the installed fonts from fontconfig's cache. Looking families up in it is cheap; what
-    // grows with the installed fonts is the toolkit's listing and registering of every font.
+    // of the installed fonts from fontconfig's cache. Looking families up in it costs a pass over
+    // the index; what the toolkit does with every font it lists costs far more.
     FcConfig* const config = FcConfigGetCurrent();
     if (!config)
         return FontSet::System;
+
+    // A desktop font is what the toolkit takes for it: the first family its name stands for after
+    // the rules (generic names such as "Sans Serif" included), and the family fontconfig draws it
+    // with.
+    QStringList desktop = desktopFamilies;
+    desktop.removeDuplicates();
     QStringList kept;
     for (const QStringList& row : families) {
         const auto chosen = std::find_if(row.begin(), row.end(), [config](const QString& family) {
@@ -154,8 +145,15 @@ FontSet limitFontSet(const QList<QStringList>& families, const QStringList& desk
             return FontSet::System;
         kept.append(*chosen);
     }
-    for (const QString& family : desktopFamilies)
-        kept.append(resolved(config, family));
+    for (const QString& family : desktop) {
+        const Pattern request = requestFor(config, family);
+        const QString first = stringOf(request.get(), FC_FAMILY, 0);
+        if (!first.isEmpty() && listed(config, first))
+            kept.append(first);
+        FcResult result = FcResultNoMatch;
+        if (const Pattern match{FcFontMatch(config, request.get(), &result)})
+            kept.append(familiesOf(match.get()));
+    }
     kept.removeDuplicates();
 
     // The rules stay; the index is built again from the same caches, in the same order, with the
