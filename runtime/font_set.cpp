@@ -12,7 +12,11 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace runtime
 {
@@ -76,6 +80,55 @@ bool listed(FcConfig* config, const QString& family)
     return fonts && fonts->nfont > 0;
 }
 
+// A family name as fontconfig compares them: case and blanks ignored.
+std::string familyKey(const char* family)
+{
+    std::string key;
+    for (; *family != 0; ++family) {
+        if (*family != ' ')
+            key += char(std::tolower(static_cast<unsigned char>(*family)));
+    }
+    return key;
+}
+
+std::string familyKey(const QString& family)
+{
+    return familyKey(family.toUtf8().constData());
+}
+
+// The installed fonts of the candidate families, found in one pass over the index: matching and
+// looking up among them is as cheap on a desktop with thousands of fonts as on one with a hundred.
+struct Candidates {
+    std::unordered_set<std::string> installed;
+    Fonts fonts{FcFontSetCreate()};
+
+    Candidates(FcConfig* config, const QStringList& families)
+    {
+        std::unordered_set<std::string> wanted;
+        for (const QString& family : families)
+            wanted.insert(familyKey(family));
+        const FcFontSet* all = FcConfigGetFonts(config, FcSetSystem);
+        for (int i = 0; all && i < all->nfont; ++i) {
+            bool candidate = false;
+            FcChar8* family = nullptr;
+            for (int n = 0;
+                 FcPatternGetString(all->fonts[i], FC_FAMILY, n, &family) == FcResultMatch; ++n) {
+                std::string key = familyKey(reinterpret_cast<const char*>(family));
+                if (wanted.count(key) > 0) {
+                    installed.insert(std::move(key));
+                    candidate = true;
+                }
+            }
+            if (candidate) {
+                FcPatternReference(all->fonts[i]);
+                FcFontSetAdd(fonts.get(), all->fonts[i]);
+            }
+        }
+    }
+
+    bool has(const QString& family) const { return installed.count(familyKey(family)) > 0; }
+};
+
 QByteArray selection(const QStringList& families)
 {
     QByteArray xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
@@ -136,22 +189,36 @@ FontSet limitFontSet(const QList<QStringList>& families, const QStringList& desk
     // with.
     QStringList desktop = desktopFamilies;
     desktop.removeDuplicates();
+    std::vector<Pattern> desktopRequests;
+    QStringList candidates;
+    for (const QString& family : desktop) {
+        desktopRequests.push_back(requestFor(config, family));
+        candidates.append(familiesOf(desktopRequests.back().get()));
+    }
+    for (const QStringList& row : families)
+        candidates.append(row);
+    Candidates index(config, candidates);
+
     QStringList kept;
     for (const QStringList& row : families) {
-        const auto chosen = std::find_if(row.begin(), row.end(), [config](const QString& family) {
-            return listed(config, family);
-        });
+        const auto chosen = std::find_if(
+            row.begin(), row.end(), [&index](const QString& family) { return index.has(family); });
         if (chosen == row.end())
             return FontSet::System;
         kept.append(*chosen);
     }
-    for (const QString& family : desktop) {
-        const Pattern request = requestFor(config, family);
+    for (const Pattern& request : desktopRequests) {
         const QString first = stringOf(request.get(), FC_FAMILY, 0);
-        if (!first.isEmpty() && listed(config, first))
+        if (index.has(first))
             kept.append(first);
+        // The best match among the fonts of the families the request names is the best match of
+        // all fonts, unless none of them is installed.
         FcResult result = FcResultNoMatch;
-        if (const Pattern match{FcFontMatch(config, request.get(), &result)})
+        FcFontSet* sets[] = {index.fonts.get()};
+        Pattern match{FcFontSetMatch(config, sets, 1, request.get(), &result)};
+        if (!match)
+            match.reset(FcFontMatch(config, request.get(), &result));
+        if (match)
             kept.append(familiesOf(match.get()));
     }
     kept.removeDuplicates();
