@@ -211,13 +211,18 @@ FontSet limitFontSet(const QList<QStringList>& families, const QStringList& desk
         const QString first = stringOf(request.get(), FC_FAMILY, 0);
         if (index.has(first))
             kept.append(first);
-        // The best match among the fonts of the families the request names is the best match of
-        // all fonts, unless none of them is installed.
+        // The family is the strongest thing a request asks for, so when a family the request
+        // names is installed, the best match of all fonts is one of the candidates' fonts; only
+        // otherwise are all fonts matched.
+        const QStringList named = familiesOf(request.get());
         FcResult result = FcResultNoMatch;
         FcFontSet* sets[] = {index.fonts.get()};
-        Pattern match{FcFontSetMatch(config, sets, 1, request.get(), &result)};
-        if (!match)
-            match.reset(FcFontMatch(config, request.get(), &result));
+        const bool amongCandidates =
+            std::any_of(named.begin(), named.end(),
+                        [&index](const QString& family) { return index.has(family); });
+        const Pattern match{amongCandidates
+                                ? FcFontSetMatch(config, sets, 1, request.get(), &result)
+                                : FcFontMatch(config, request.get(), &result)};
         if (match)
             kept.append(familiesOf(match.get()));
     }
