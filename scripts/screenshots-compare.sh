@@ -7,8 +7,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
-bash scripts/screenshots.sh "$1" "$shots/a" >/dev/null 2>&1
-bash scripts/screenshots.sh "$2" "$shots/b" >/dev/null 2>&1
+# Each build gets a display of its own: the first build's server may still be going away.
+display=${SCREENSHOT_DISPLAY:-96}
+for build in a b; do
+    binary=$1 && [ "$build" = b ] && binary=$2 && display=$((display + 1))
+    SCREENSHOT_DISPLAY=$display bash scripts/screenshots.sh "$binary" "$shots/$build" \
+        >"$shots/$build.log" 2>&1 ||
+        { echo "screenshots of $binary failed:" && tail -5 "$shots/$build.log" && exit 1; }
+done
 differing=0
 for a in "$shots"/a/*.png; do
     name=$(basename "$a")
