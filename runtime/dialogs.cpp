@@ -1,5 +1,7 @@
 #include "runtime/dialogs.h"
 
+#include "runtime/font_set.h"
+
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -69,6 +71,7 @@ QString promptForText(QWidget* parent, const QString& prompt, const PromptCaptio
     // A pasted text reaches the program whole; the field's default limit would cut it silently.
     auto* field = dialog.findChild<QLineEdit*>();
     field->setMaxLength(std::numeric_limits<int>::max());
+    showAnyTypedCharacter(*field);
     // Fixed in size like the program's other windows, so the window manager offers no resizing.
     dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
     widenForTitle(dialog, *field);

@@ -11,15 +11,26 @@ namespace runtime
 namespace
 {
 const QString kLayoutFont = QStringLiteral("MS Sans Serif");
+
+QStringList metricTwins()
+{
+    return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")};
 }
+} // namespace
 
 void prepareApplication()
 {
     QApplication::setStyle(new ProgramStyle);
     installAccessibleInterfaces();
-    const QStringList metricTwins = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                     QStringLiteral("Arial")};
-    QFont::insertSubstitutions(kLayoutFont, metricTwins);
+    QFont::insertSubstitutions(kLayoutFont, metricTwins());
+}
+
+QList<QStringList> drawnFamilies()
+{
+    return {metricTwins(),
+            {QStringLiteral("Liberation Serif")},
+            {QStringLiteral("Liberation Sans")},
+            {QStringLiteral("Z003")}};
 }
 
 QFont largeFormFont()

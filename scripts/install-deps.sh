@@ -4,8 +4,9 @@
 # with --check and names the command that installs them.
 #
 # Usage: scripts/install-deps.sh [--check] [SET | PACKAGE]...
-#   SET: display, a11y, desktop, wayland, screenshots, fuzz, bench, startup, peers, deb, package,
-#   format, debian13, ci (every set but peers); any other word is a package name.
+#   SET: display, a11y, desktop, wayland, screenshots, fuzz, bench, startup, peers, rich-fonts,
+#   deb, package, format, debian13, ci (every set but peers and rich-fonts); any other word is a
+#   package name.
 set -euo pipefail
 
 check=no
@@ -29,8 +30,8 @@ add_clang_runtime() {
     packages+=("libclang-rt-${version:?no clang in the package lists}-dev")
 }
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-wayland libgl-dev fonts-liberation
-    fonts-urw-base35)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-wayland libgl-dev libfontconfig-dev
+    fonts-liberation fonts-urw-base35)
 add_set() {
     case $1 in
     display) packages+=(xvfb) ;;
@@ -43,6 +44,9 @@ add_set() {
     # xcalc (x11-apps) is the calculator the start-up goal names; xfonts-base holds its fonts.
     startup) add_set bench && add_set display && packages+=(x11-utils x11-apps xfonts-base) ;;
     # The other desktop calculators start-up is compared with; Debian 13 has no speedcrunch.
+    # A desktop with Debian's usual font set, for measuring the start-up there.
+    rich-fonts) packages+=(fonts-noto-core fonts-noto-extra fonts-noto-cjk fonts-noto-ui-core
+        fonts-noto-color-emoji fonts-cantarell fonts-dejavu-extra) ;;
     peers) packages+=(galculator kcalc qalculate-gtk gnome-calculator)
         if apt-cache show speedcrunch >/dev/null 2>&1; then packages+=(speedcrunch); fi ;;
     # Building the Debian package (dpkg-shlibdeps finds its library dependencies), and checking it.

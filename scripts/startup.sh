@@ -6,9 +6,12 @@
 # the ratios to the floor (also the median of the ratios within each round) and whether the
 # start-up goal is met.
 #
-# Usage: scripts/startup.sh [--install-peers] [--compare PROGRAM]... [ROUNDS]
+# Usage: scripts/startup.sh [--install-peers] [--font-rich] [--compare PROGRAM]... [ROUNDS]
 #   ROUNDS            measured rounds, after 3 warm-up rounds (default 15)
 #   --install-peers   also install the other desktop calculators (large: KDE and GNOME libraries)
+#   --font-rich       first install the font set of a usual desktop (the Noto fonts, Cantarell,
+#                     DejaVu's extra faces: about 2,000 font files; large), to show that the
+#                     start-up does not grow with the installed fonts
 #   --compare PROGRAM also measure another build of the program, e.g. one from before a change;
 #                     shown under its file name, may be given more than once
 set -euo pipefail
@@ -16,10 +19,12 @@ cd "$(dirname "$0")/.."
 
 rounds=15
 install_peers=no
+font_rich=no
 compare=()
 while [ $# -gt 0 ]; do
     case $1 in
     --install-peers) install_peers=yes ;;
+    --font-rich) font_rich=yes ;;
     --compare) compare+=("$(realpath "$2")") && shift ;;
     *) rounds=$1 ;;
     esac
@@ -31,6 +36,9 @@ done
 peers=(galculator speedcrunch kcalc qalculate-gtk gnome-calculator)
 if [ "$install_peers" = yes ]; then
     bash scripts/install-deps.sh peers
+fi
+if [ "$font_rich" = yes ]; then
+    bash scripts/install-deps.sh rich-fonts
 fi
 bash scripts/install-deps.sh --check startup
 build=${BENCH_BUILD_DIR:-build-bench}
@@ -110,11 +118,12 @@ for i in "${!names[@]}"; do
         "$(statistic "$file" max_rss_kib median)" "$(grep -c frame_ms "$file" 2>/dev/null || true)" \
         "$(paired "$results/bare.runs" "$file" | summary median)"
 done | awk -F'\t' -v rounds="$rounds" -v size="$size" -v ahead="$ahead_of_xcalc" \
-    -v paired_rounds="$xcalc_rounds" '
+    -v paired_rounds="$xcalc_rounds" -v fonts="$(fc-list | wc -l)" '
 { label[NR] = $1; map[NR] = $2; frame[NR] = $3; least[NR] = $4; rss[NR] = $5 / 1024; n[NR] = $6
   per_round[NR] = $7 }
 END {
-    printf "%d interleaved rounds, window %s; times from the fork, medians unless marked\n", rounds, size
+    printf "%d interleaved rounds, window %s, %d font files installed; times from the fork, medians unless marked\n",
+        rounds, size, fonts
     printf "%-22s %8s %12s %8s %9s %9s %10s %9s %5s\n", "process", "mapped", "first frame",
         "least", "ratio to", "ratio of", "per-round", "peak RSS", "runs"
     printf "%-22s %8s %12s %8s %9s %9s %10s %9s %5s\n", "", "(ms)", "(ms)", "(ms)", "bare",
