@@ -3,10 +3,10 @@
 #include "calc/codes.h"
 #include "main_window/presets.h"
 #include "runtime/option_button.h"
+#include "runtime/prompt_label.h"
 
 #include <array>
 
-class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -22,7 +22,7 @@ struct MainControls {
     QPushButton* endButton = nullptr;                                            // Command2
     QPushButton* calculateButton = nullptr;                                      // Command3
     QPushButton* helpButton = nullptr;                                           // Command4
-    QLabel* prompt = nullptr;                                                    // Label1
+    runtime::PromptLabel* prompt = nullptr;                                      // Label1
 
     runtime::OptionButton* joke() const { return professions.back(); }
 };

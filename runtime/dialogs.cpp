@@ -1,5 +1,7 @@
 #include "runtime/dialogs.h"
 
+#include "runtime/window_state.h"
+
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -50,6 +52,7 @@ void showMessage(QWidget* parent, const QString& title, const QString& text)
     box.setTextFormat(Qt::PlainText);
     box.setText(withLineBreaks(text));
     box.setStandardButtons(QMessageBox::Ok);
+    keepNormalState(&box);
     widenForTitle(box, *box.findChild<QDialogButtonBox*>());
     // Totals get pasted into notes and chats: Ctrl+C copies the selection, or the whole text.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -76,6 +79,7 @@ QString promptForText(QWidget* parent, const QString& prompt, const PromptCaptio
     field->setMaxLength(std::numeric_limits<int>::max());
     // Fixed in size like the program's other windows, so the window manager offers no resizing.
     dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    keepNormalState(&dialog);
     widenForTitle(dialog, *field);
     if (dialog.exec() != QDialog::Accepted)
         return {};
