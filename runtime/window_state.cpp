@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -26,8 +27,11 @@ class NormalStateKeeper : public QObject
         if (watched == m_window) {
             if (event->type() == QEvent::Show)
                 watchRequests();
-            else if (event->type() == QEvent::WindowStateChange)
+            // Only what the window system reports: the window's own change of state is not.
+            else if (event->type() == QEvent::WindowStateChange && event->spontaneous())
                 returnToNormal();
+            else if (event->type() == QEvent::Paint && m_returnAfterPaint)
+                QTimer::singleShot(0, this, &NormalStateKeeper::requestNormal);
         }
         return false;
     }
@@ -46,7 +50,7 @@ class NormalStateKeeper : public QObject
     // Qt's Wayland client before 6.8 holds a window to its maximum size when the compositor
     // configures it maximised, and then commits a surface that does not match the configured
     // state: a strict compositor (weston) ends the connection with a protocol error. The request
-    // has just gone out, the compositor's answer comes later: until the window is back in its
+    // has just gone out and the compositor's answer comes later: until the window is back in its
     // normal state, it may take the size it is given.
     void makeRoomForAnswer(Qt::WindowState state)
     {
@@ -61,7 +65,11 @@ class NormalStateKeeper : public QObject
     {
         const Qt::WindowStates states = m_window->windowState();
         if (states & kLargeStates) {
-            m_window->setWindowState(states & ~kLargeStates);
+            // A compositor (weston) takes a request for the normal state only once the window
+            // has been drawn in the state it configured: the request goes out from the event loop
+            // after the next painting, which is drawn and handed over in one go.
+            m_returnAfterPaint = true;
+            m_window->update();
             return;
         }
         if (m_sizeFreed) {
@@ -70,7 +78,14 @@ class NormalStateKeeper : public QObject
         }
     }
 
+    void requestNormal()
+    {
+        m_returnAfterPaint = false;
+        m_window->setWindowState(m_window->windowState() & ~kLargeStates);
+    }
+
     QWidget* m_window;
+    bool m_returnAfterPaint = false;
     bool m_sizeFreed = false;
 };
 

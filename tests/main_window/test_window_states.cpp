@@ -20,20 +20,23 @@ QString afterRequest(QWidget& window, Request request)
 {
     const QSize fixed = window.size();
     (window.windowHandle()->*request)();
-    QTest::qWait(300);
     const auto large = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (!QTest::qWaitFor([&] { return !(window.windowState() & large); }, 3000))
-        return window.objectName() + QStringLiteral(" stays maximised or full screen");
-    if (window.size() != fixed)
-        return QStringLiteral("%1 is %2x%3 instead of %4x%5")
-            .arg(window.objectName())
-            .arg(window.width())
-            .arg(window.height())
-            .arg(fixed.width())
-            .arg(fixed.height());
-    if (window.windowHandle()->windowStates() & large)
-        return window.objectName() + QStringLiteral(" stays maximised or full screen");
-    return {};
+    const auto settled = [&] {
+        return !(window.windowState() & large) &&
+               !(window.windowHandle()->windowStates() & large) && window.size() == fixed &&
+               window.windowHandle()->size() == fixed;
+    };
+    if (QTest::qWaitFor(settled, 5000))
+        return {};
+    return QStringLiteral("%1 is in states %2 at %3x%4, its window at %5x%6, instead of %7x%8")
+        .arg(window.objectName())
+        .arg(int(window.windowHandle()->windowStates()))
+        .arg(window.width())
+        .arg(window.height())
+        .arg(window.windowHandle()->width())
+        .arg(window.windowHandle()->height())
+        .arg(fixed.width())
+        .arg(fixed.height());
 }
 
 } // namespace
