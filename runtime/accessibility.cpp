@@ -6,6 +6,7 @@
 #include "runtime/prompt_label.h"
 
 #include <QAccessibleWidget>
+#include <QTimer>
 
 namespace runtime
 {
@@ -60,8 +61,12 @@ class AccessibleOption : public QAccessibleWidget
     void doAction(const QString& name) override
     {
         if (name == toggleAction() || name == pressAction()) {
-            if (option()->isEnabled())
-                option()->click();
+            // Run from the event loop, as a button's press is: the click cascade of an extra
+            // character can take long, and the assistive technology waits for the call.
+            QTimer::singleShot(0, option(), [option = option()] {
+                if (option->isEnabled())
+                    option->click();
+            });
             return;
         }
         QAccessibleWidget::doAction(name);

@@ -87,7 +87,7 @@ class TestAssistive : public QObject
                 QAccessibleActionInterface::toggleAction()));
             // Choosing through the accessible action runs the option's click handler.
             face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-            QVERIFY(option->isChecked());
+            QTRY_VERIFY(option->isChecked());
             QVERIFY(face->state().checked);
             QVERIFY(w.state().raceCode != 0 || w.state().professionCode != 0 ||
                     w.state().personIndex != 0);

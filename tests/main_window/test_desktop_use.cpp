@@ -143,7 +143,7 @@ void TestDesktopUse::focusReturnsAfterTheInformationWindow()
     QVERIFY(!w.menuBar()->activeAction());
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QCOMPARE(QApplication::focusWidget(), before);
+    QTRY_COMPARE(QApplication::focusWidget(), before);
     QVERIFY(w.testAttribute(Qt::WA_KeyboardFocusChange));
 }
 
