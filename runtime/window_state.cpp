@@ -30,8 +30,10 @@ class NormalStateKeeper : public QObject
             // Only what the window system reports: the window's own change of state is not.
             else if (event->type() == QEvent::WindowStateChange && event->spontaneous())
                 returnToNormal();
-            else if (event->type() == QEvent::Paint && m_returnAfterPaint)
+            else if (event->type() == QEvent::Paint && m_returnAfterPaint) {
+                m_returnAfterPaint = false;
                 QTimer::singleShot(0, this, &NormalStateKeeper::requestNormal);
+            }
         }
         return false;
     }
@@ -80,7 +82,6 @@ class NormalStateKeeper : public QObject
 
     void requestNormal()
     {
-        m_returnAfterPaint = false;
         m_window->setWindowState(m_window->windowState() & ~kLargeStates);
     }
 
