@@ -36,6 +36,9 @@ constexpr auto kToolkitOptions = std::to_array<ToolkitOption>({
     {"name", true},
 });
 
+// Ends the refusal of a command line.
+constexpr QLatin1StringView kHelpHint("Try '" TYRVANE_PROGRAM " --help' for more information.");
+
 bool platformChosen(const QCommandLineParser& parser)
 {
     return parser.isSet(QStringLiteral("platform")) || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
@@ -55,11 +58,24 @@ void print(std::FILE* stream, const QString& text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+// Whether a message comes from the toolkit's platform layer (its search for a platform plugin, the
+// plugin's connection to the window system) while the application object is being made. When the
+// window system cannot be reached, these are the lines that come before the fatal message.
+bool platformStartMessage(QtMsgType type, const QMessageLogContext& context)
+{
+    if (type == QtFatalMsg || !QCoreApplication::startingUp() || !context.category)
+        return false;
+    return QLatin1StringView(context.category).startsWith(QLatin1StringView("qt.qpa."));
+}
+
 // A display that is named but cannot be reached, or a platform that cannot start, ends the making
 // of the application object with a fatal message, which would abort the program: say so in one
-// line and end with status 1 instead. Other messages are written as the default handler would.
+// line and end with status 1 instead. The toolkit's warnings about the start are left out, so the
+// line stands alone; other messages are written as the default handler would.
 void reportStartFailure(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    if (platformStartMessage(type, context))
+        return;
     if (type == QtFatalMsg && QCoreApplication::startingUp()) {
         print(stderr, QStringLiteral("%1: cannot open a display: the window system could not be "
                                      "reached or its platform plugin did not start\n")
@@ -97,15 +113,17 @@ std::optional<int> handleCommandLine(int argc, char* argv[])
     }
 
     if (!parser.parse(arguments)) {
-        print(stderr,
-              QStringLiteral("%1: %2\n").arg(QStringLiteral(TYRVANE_PROGRAM), parser.errorText()));
+        print(stderr, QStringLiteral("%1: %2 %3\n")
+                          .arg(QStringLiteral(TYRVANE_PROGRAM), parser.errorText(), kHelpHint));
         return 2;
     }
     if (parser.isSet(help)) {
-        // The usage line names the program as it was called, which the parser takes from the
-        // application object.
+        // The parser takes the program's name in the usage line from the application object's
+        // arguments: given the name alone, it does not show the path it was started from.
+        char name[] = TYRVANE_PROGRAM;
+        char* namingArguments[] = {name, nullptr};
         int count = 1;
-        const QCoreApplication naming(count, argv);
+        const QCoreApplication naming(count, namingArguments);
         print(stdout, parser.helpText());
         return 0;
     }
@@ -115,9 +133,9 @@ std::optional<int> handleCommandLine(int argc, char* argv[])
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        print(stderr,
-              QStringLiteral("%1: unexpected argument '%2'\n")
-                  .arg(QStringLiteral(TYRVANE_PROGRAM), parser.positionalArguments().first()));
+        print(stderr, QStringLiteral("%1: unexpected argument '%2'. %3\n")
+                          .arg(QStringLiteral(TYRVANE_PROGRAM),
+                               parser.positionalArguments().first(), kHelpHint));
         return 2;
     }
     if (!platformChosen(parser) && !displayNamed(parser)) {

@@ -23,19 +23,27 @@ bool openModally(const std::function<void()>& click)
 {
     PaintSpy spy;
     bool painted = false;
-    QTimer::singleShot(0, [&] {
+    QTimer answer;
+    answer.setInterval(0);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        painted = modal && spy.waitForFrame(modal);
-        if (modal)
-            modal->hide();
+        if (!modal)
+            return;
+        answer.stop();
+        painted = spy.waitForFrame(modal);
+        modal->hide();
     });
+    answer.start();
     click();
     return painted;
 }
 
-QAction* informationEntry(main_window::MainWindow& window)
+// The menu entry returns at once and the window opens from the event loop: the click includes
+// that opening.
+void chooseInformation(main_window::MainWindow& window)
 {
-    return window.findChild<QAction*>(QStringLiteral("mnuSpezial"));
+    window.findChild<QAction*>(QStringLiteral("mnuSpezial"))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 void infoFirstOpening(benchmark::State& state)
@@ -44,8 +52,8 @@ void infoFirstOpening(benchmark::State& state)
         main_window::MainWindow window;
         frameAfter(&window, [&] { window.show(); });
         bool painted = false;
-        state.SetIterationTime(secondsOf(
-            [&] { painted = openModally([&] { informationEntry(window)->trigger(); }); }));
+        state.SetIterationTime(
+            secondsOf([&] { painted = openModally([&] { chooseInformation(window); }); }));
         if (!painted)
             state.SkipWithError("the information window painted no frame");
     }
@@ -55,11 +63,11 @@ void infoOpeningAgain(benchmark::State& state)
 {
     main_window::MainWindow window;
     frameAfter(&window, [&] { window.show(); });
-    openModally([&] { informationEntry(window)->trigger(); });
+    openModally([&] { chooseInformation(window); });
     for (auto _ : state) {
         bool painted = false;
-        state.SetIterationTime(secondsOf(
-            [&] { painted = openModally([&] { informationEntry(window)->trigger(); }); }));
+        state.SetIterationTime(
+            secondsOf([&] { painted = openModally([&] { chooseInformation(window); }); }));
         if (!painted || !window.loadedInfoWindow())
             state.SkipWithError("the information window was not shown again");
     }

@@ -4,11 +4,11 @@
 #include "info_window/character_sheets.h"
 #include "info_window/mage_sheets.h"
 #include "runtime/fonts.h"
+#include "runtime/frame.h"
 #include "runtime/picture_box.h"
 #include "runtime/twips.h"
 
 #include <QFontMetrics>
-#include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -81,11 +81,9 @@ void InfoWindow::buildControls(QWidget* client)
 {
     // Outlines first, so they stay behind the labels they group.
     for (const Outline& shape : kShapes) {
-        auto* frame = new QFrame(client);
-        frame->setObjectName(QString::fromUtf8(shape.name));
-        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-        frame->setLineWidth(1);
-        frame->setGeometry(rectOf(shape.place));
+        auto* outline = new runtime::Outline(client);
+        outline->setObjectName(QString::fromUtf8(shape.name));
+        outline->setGeometry(rectOf(shape.place));
     }
 
     // At the default font two captions ("Profession", "Experience points"), "(b.accident)" and
@@ -153,7 +151,9 @@ void InfoWindow::buildMenus(QMenuBar* bar)
                 [this, &sheet] { showMageSheet(sheet); });
     }
 
-    addEntry(bar, "mnuleer", "");
+    // The entry without a caption does nothing; disabled, the keyboard passes over it and a screen
+    // reader does not stop on a blank.
+    addEntry(bar, "mnuleer", "")->setEnabled(false);
     connect(addEntry(bar, "mnuHilfe", "Hilfe"), &QAction::triggered, this,
             &InfoWindow::showHelpNote);
 }

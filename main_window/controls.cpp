@@ -8,6 +8,7 @@
 #include "runtime/fonts.h"
 #include "runtime/frame.h"
 #include "runtime/picture_box.h"
+#include "runtime/prompt_label.h"
 #include "runtime/twips.h"
 #include "text/main_captions.h"
 
@@ -106,7 +107,7 @@ constexpr bool commandsInLayout()
         if (layoutRows(command.name, ControlKind::Button) != 1)
             return false;
     }
-    return layoutRows("Label1", ControlKind::Label) == 1;
+    return layoutRows("Label1", ControlKind::Prompt) == 1;
 }
 static_assert(commandsInLayout());
 
@@ -130,6 +131,8 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent)
         label->setTextFormat(Qt::PlainText);
         return label;
     }
+    case ControlKind::Prompt:
+        return new runtime::PromptLabel(parent);
     case ControlKind::Picture:
         return new runtime::PictureBox(parent, kTitleBanner);
     case ControlKind::Option:
@@ -156,7 +159,7 @@ void registerControl(MainControls& controls, std::string_view name, QWidget* con
                 controls.*command.member = static_cast<QPushButton*>(control);
         }
         if (name == "Label1")
-            controls.prompt = static_cast<QLabel*>(control);
+            controls.prompt = static_cast<runtime::PromptLabel*>(control);
     } else if (const auto i = placeNamed(kPresets, kPerson, name)) {
         controls.persons[*i] = option;
     } else if (const auto r = placeNamed(kRaceOptions, kRaceName, name)) {

@@ -2,11 +2,11 @@
 
 #include "main_window/layout.h"
 #include "runtime/option_button.h"
+#include "runtime/prompt_label.h"
 
 #include <array>
 #include <string_view>
 
-class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -31,7 +31,7 @@ struct MainControls {
     QPushButton* endButton = nullptr;                                      // Command2
     QPushButton* calculateButton = nullptr;                                // Command3
     QPushButton* helpButton = nullptr;                                     // Command4
-    QLabel* prompt = nullptr;                                              // Label1
+    runtime::PromptLabel* prompt = nullptr;                                // Label1
 
     runtime::OptionButton* joke() const { return professions.back(); }
 };

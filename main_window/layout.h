@@ -7,7 +7,7 @@
 namespace main_window
 {
 
-enum class ControlKind { Frame, Button, Label, Picture, Option };
+enum class ControlKind { Frame, Button, Label, Prompt, Picture, Option };
 // Large: the font of most options, of "zurücksetzen" and of the prompt label.
 enum class FontKind { Default, Large };
 
@@ -34,7 +34,7 @@ inline constexpr auto kLayout = std::to_array<ControlSpec>({
     {"Command2", nullptr, K::Button, 6480, 3360, 855, 495, F::Default},
     {"Command3", nullptr, K::Button, 4800, 3360, 1575, 495, F::Default},
     {"Command4", nullptr, K::Button, 6480, 2880, 855, 375, F::Default},
-    {"Label1", nullptr, K::Label, 2040, 3480, 2535, 255, F::Large},
+    {"Label1", nullptr, K::Prompt, 2040, 3480, 2535, 255, F::Large},
     {"Label6", nullptr, K::Label, 2040, 3000, 4215, 255, F::Default},
     {"Image1", nullptr, K::Picture, 2160, 120, 5070, 2670, F::Default},
 

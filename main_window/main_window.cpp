@@ -6,6 +6,7 @@
 #include "runtime/dialogs.h"
 #include "runtime/fonts.h"
 #include "runtime/twips.h"
+#include "runtime/window_state.h"
 #include "text/main_captions.h"
 #include "text/messages.h"
 
@@ -81,6 +82,7 @@ MainWindow::MainWindow(QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     for (std::size_t i = 0; i < text::kSwitchedCaptions.size(); ++i)
         m_captioned[i] = &control(text::kSwitchedCaptions[i].control);
+    runtime::keepNormalState(this);
 
     nameControlsForAssistiveTechnology();
 
@@ -101,7 +103,18 @@ void MainWindow::createMenus()
     QAction* english = addEntry(kEnglishMenu, QStringLiteral("English"));
     QAction* german = addEntry(kGermanMenu, QStringLiteral("Deutsch"));
 
-    connect(information, &QAction::triggered, this, [this] { m_infoWindow.showModal(); });
+    // The modal window runs its own event loop: opened from the event loop rather than inside the
+    // trigger, the menu bar (or an accessibility call) that asked for it returns first.
+    connect(information, &QAction::triggered, this, [this] {
+        // Chosen by the keyboard, the menu bar has the focus. The control that had it before gets
+        // it back when the menu closes; when the window closes, it shows it as after any keyboard
+        // move, so the user sees where they are.
+        const bool byKeyboard = menuBar()->hasFocus();
+        m_infoWindow.showModalSoon(this, [this, byKeyboard] {
+            if (byKeyboard)
+                setAttribute(Qt::WA_KeyboardFocusChange);
+        });
+    });
     connect(english, &QAction::triggered, this,
             [this] { switchLanguage(text::Language::English); });
     connect(german, &QAction::triggered, this, [this] { switchLanguage(text::Language::German); });
@@ -131,7 +144,7 @@ void MainWindow::reset()
     m_state.professionCode = 0;
     m_state.personIndex = 0;
     m_state.total = 0;
-    m_controls.prompt->setText(text::pick(text::kResetPrompt, m_language));
+    m_controls.prompt->setPrompt(text::pick(text::kResetPrompt, m_language));
 }
 
 void MainWindow::showHelp()

@@ -122,7 +122,7 @@ void OptionRules::jokeChosen()
 
 void OptionRules::setPrompt(const BiText& prompt)
 {
-    m_controls.prompt->setText(text::pick(prompt, m_language));
+    m_controls.prompt->setPrompt(text::pick(prompt, m_language));
 }
 
 } // namespace main_window

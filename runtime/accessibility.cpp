@@ -1,9 +1,12 @@
 #include "runtime/accessibility.h"
 
+#include "runtime/frame.h"
 #include "runtime/option_button.h"
 #include "runtime/picture_box.h"
+#include "runtime/prompt_label.h"
 
 #include <QAccessibleWidget>
+#include <QTimer>
 
 namespace runtime
 {
@@ -58,8 +61,12 @@ class AccessibleOption : public QAccessibleWidget
     void doAction(const QString& name) override
     {
         if (name == toggleAction() || name == pressAction()) {
-            if (option()->isEnabled())
-                option()->click();
+            // Run from the event loop, as a button's press is: the click cascade of an extra
+            // character can take long, and the assistive technology waits for the call.
+            QTimer::singleShot(0, option(), [option = option()] {
+                if (option->isEnabled())
+                    option->click();
+            });
             return;
         }
         QAccessibleWidget::doAction(name);
@@ -89,12 +96,35 @@ class AccessiblePicture : public QAccessibleWidget, public QAccessibleImageInter
     QPoint imagePosition() const override { return rect().topLeft(); }
 };
 
+// The prompt is a notification: screen readers speak one when it is shown, which the label
+// announces for each new instruction. Its name is the instruction on show.
+class AccessiblePrompt : public QAccessibleWidget
+{
+  public:
+    explicit AccessiblePrompt(PromptLabel* prompt)
+        : QAccessibleWidget(prompt, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const auto* prompt = static_cast<const PromptLabel*>(widget());
+        if (kind == QAccessible::Name && prompt->accessibleName().isEmpty())
+            return prompt->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 QAccessibleInterface* createInterface(const QString&, QObject* object)
 {
     if (auto* option = qobject_cast<OptionButton*>(object))
         return new AccessibleOption(option);
     if (auto* picture = qobject_cast<PictureBox*>(object))
         return new AccessiblePicture(picture);
+    if (auto* prompt = qobject_cast<PromptLabel*>(object))
+        return new AccessiblePrompt(prompt);
+    if (auto* outline = qobject_cast<Outline*>(object))
+        return new QAccessibleWidget(outline, QAccessible::Grouping);
     return nullptr;
 }
 

@@ -4,7 +4,8 @@ namespace runtime
 {
 
 // Lets assistive technology see the options as radio buttons with their checked state (Qt reports
-// a radio button without auto-exclusivity as a check box) and the pictures as named images.
+// a radio button without auto-exclusivity as a check box), the pictures as named images, the
+// prompt as a notification and the outlines as groupings.
 void installAccessibleInterfaces();
 
 } // namespace runtime

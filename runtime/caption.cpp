@@ -1,5 +1,7 @@
 #include "runtime/caption.h"
 
+#include "runtime/prompt_label.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
@@ -11,7 +13,9 @@ namespace runtime
 
 void setCaption(QObject* control, const QString& caption)
 {
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
+    if (auto* prompt = qobject_cast<PromptLabel*>(control))
+        prompt->setPrompt(caption);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
         button->setText(caption);
     else if (auto* label = qobject_cast<QLabel*>(control))
         label->setText(caption);

@@ -1,6 +1,7 @@
 #include "runtime/dialogs.h"
 
 #include "runtime/font_set.h"
+#include "runtime/window_state.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -47,6 +48,7 @@ void showMessage(QWidget* parent, const QString& title, const QString& text)
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
+    keepNormalState(&box);
     widenForTitle(box, *box.findChild<QDialogButtonBox*>());
     // Totals get pasted into notes and chats: Ctrl+C copies the selection, or the whole text.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -74,6 +76,7 @@ QString promptForText(QWidget* parent, const QString& prompt, const PromptCaptio
     showAnyTypedCharacter(*field);
     // Fixed in size like the program's other windows, so the window manager offers no resizing.
     dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    keepNormalState(&dialog);
     widenForTitle(dialog, *field);
     if (dialog.exec() != QDialog::Accepted)
         return {};

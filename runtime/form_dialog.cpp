@@ -1,5 +1,7 @@
 #include "runtime/form_dialog.h"
 
+#include "runtime/window_state.h"
+
 #include <QCloseEvent>
 #include <QLayout>
 #include <QScreen>
@@ -14,6 +16,7 @@ FormDialog::FormDialog(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
+    keepNormalState(this);
 }
 
 void FormDialog::closeEvent(QCloseEvent* event)

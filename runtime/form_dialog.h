@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -50,9 +51,25 @@ template <class Form> class FormSlot
             m_form.reset();
     }
 
+    // Shows the window modally once control is back in the event loop, so that whatever asked for
+    // it returns at once, and runs `afterwards` when it has closed. Asking again before it opens
+    // opens it once.
+    void showModalSoon(QObject* context, std::function<void()> afterwards)
+    {
+        if (m_opening)
+            return;
+        m_opening = true;
+        QTimer::singleShot(0, context, [this, afterwards = std::move(afterwards)] {
+            m_opening = false;
+            showModal();
+            afterwards();
+        });
+    }
+
   private:
     Factory m_factory;
     std::unique_ptr<Form> m_form;
+    bool m_opening = false;
 };
 
 // Puts a top-level window in the middle of the available area of the screen it is on; one larger

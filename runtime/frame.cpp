@@ -20,4 +20,10 @@ void Frame::paintEvent(QPaintEvent*)
     painter.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine, title());
 }
 
+Outline::Outline(QWidget* parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+}
+
 } // namespace runtime

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFrame>
 #include <QGroupBox>
 
 namespace runtime
@@ -15,6 +16,15 @@ class Frame : public QGroupBox
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+// A plain box drawn around controls that belong together. Assistive technology sees it as a
+// grouping with its name; a bare frame would be reported as a window frame.
+class Outline : public QFrame
+{
+    Q_OBJECT
+  public:
+    explicit Outline(QWidget* parent);
 };
 
 } // namespace runtime

@@ -1,10 +1,85 @@
 """Prints the program's accessible tree from the accessibility bus and checks the options and
-pictures; opens the information window by the keyboard to check it too."""
+pictures; checks that a new prompt is announced, that every accessible action returns within
+100 ms, and opens the information window by the keyboard to check it too."""
 import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
+
+ACTION_LIMIT = 0.100  # seconds an accessible action may take to return
+
+
+def pump(seconds):
+    """Runs the event loop that delivers accessibility events for a while."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
+class Announcements:
+    """Records the notifications that are shown, which a screen reader speaks."""
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self.on_showing, "object:state-changed:showing")
+
+    def on_showing(self, event):
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            self.heard.append(event.source.name)
+
+
+class Timings:
+    """Runs accessible actions and records how long each call took to return."""
+
+    def __init__(self):
+        self.times = []
+
+    def act(self, node, wanted=("press", "toggle", "click")):
+        action = node.queryAction()
+        names = [action.getName(i).lower() for i in range(action.nActions)]
+        index = next((names.index(n) for n in wanted if n in names), 0)
+        start = time.monotonic()
+        action.doAction(index)
+        self.times.append((time.monotonic() - start, f"{node.getRoleName()} {node.name!r}"))
+
+    def report(self):
+        slow = [(t, what) for t, what in self.times if t > ACTION_LIMIT]
+        longest = max(self.times)
+        print(f"-- {len(self.times)} accessible actions, longest {longest[0] * 1000:.1f} ms "
+              f"({longest[1]}), median {sorted(self.times)[len(self.times) // 2][0] * 1000:.1f} ms")
+        for t, what in self.times:
+            if not what.startswith("radio button"):
+                print(f"   {t * 1000:6.1f} ms  {what}")
+        return [f"action on {what} took {t * 1000:.0f} ms" for t, what in slow]
+
+
+def find(root, role, name=None):
+    return pyatspi.findDescendant(
+        root, lambda n: n is not None and n.getRole() == role and (name is None or n.name == name))
+
+
+def dialogs(app):
+    return [w for w in app if w is not None
+            and w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)]
+
+
+def answer_dialogs(app, timings, seconds=3):
+    """Presses the first button of each dialog that opened, through the bus, until none is left."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        pump(0.2)
+        shown = [d for d in dialogs(app) if d.getState().contains(pyatspi.STATE_SHOWING)]
+        if not shown:
+            return
+        for dialog in shown:
+            button = find(dialog, pyatspi.ROLE_PUSH_BUTTON)
+            if button is not None:
+                timings.act(button)
 
 
 def find_application(name, seconds=15):
@@ -47,8 +122,41 @@ def check(seen, window):
     return problems, len(radios)
 
 
+def check_actions(app, timings, announcements):
+    """Presses every command of the main window and the information window through the bus."""
+    problems = []
+    window = next(w for w in app if w is not None and w.getRole() == pyatspi.ROLE_FRAME)
+    for name in ("zurücksetzen", "Hilfe", "Berechnen"):
+        timings.act(find(window, pyatspi.ROLE_PUSH_BUTTON, name))
+        answer_dialogs(app, timings)
+    for entry in ("English", "Deutsch"):
+        timings.act(find(window, pyatspi.ROLE_MENU_ITEM, entry))
+    options = [n for n in pyatspi.findAllDescendants(
+        window, lambda n: n is not None and n.getRole() == pyatspi.ROLE_RADIO_BUTTON)]
+    for option in options:
+        if option.getState().contains(pyatspi.STATE_ENABLED):
+            timings.act(option)
+            pump(0.02)
+    timings.act(find(window, pyatspi.ROLE_PUSH_BUTTON, "zurücksetzen"))
+
+    timings.act(find(window, pyatspi.ROLE_MENU_ITEM, "Informationen zu den Extracharakteren"))
+    pump(1.0)
+    info = [d for d in dialogs(app) if d.name == "Charakterinformation"]
+    if not info:
+        return problems + ["the information window did not open after the accessible press"]
+    for entry in pyatspi.findAllDescendants(
+            info[0], lambda n: n is not None and n.getRole() == pyatspi.ROLE_MENU_ITEM
+            and n.childCount == 0 and n.getState().contains(pyatspi.STATE_ENABLED)):
+        timings.act(entry)
+    timings.act(find(info[0], pyatspi.ROLE_PUSH_BUTTON, "Zurück"))
+    pump(0.5)
+    return problems
+
+
 def main():
     app = find_application("tyrvane")
+    announcements = Announcements()
+    timings = Timings()
     problems = []
     seen = []
     walk(app, 0, seen)
@@ -69,6 +177,15 @@ def main():
     print(f"-- after the action {names}: Gnom checked = {checked}")
     if not checked:
         problems.append("choosing Gnom through the accessibility bus did not check it")
+
+    # The new prompt reaches a screen reader as a notification that is shown.
+    pump(0.5)
+    print(f"-- announced: {announcements.heard}")
+    if "Wähle die Profession aus!" not in announcements.heard:
+        problems.append(f"the new prompt was not announced: {announcements.heard}")
+
+    problems += check_actions(app, timings, announcements)
+    problems += timings.report()
 
     # Alt, then Return opens the information window.
     subprocess.run(["xdotool", "search", "--sync", "--name", "TYRVANE", "windowactivate",

@@ -60,8 +60,9 @@ class TestCommandLine : public QObject
         const auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
         row("--help") << QStringList{QStringLiteral("--help")} << none << 0
                       << QStringLiteral("--version") << none;
-        row("-h") << QStringList{QStringLiteral("-h")} << none << 0 << QStringLiteral("--help")
-                  << none;
+        // The usage line names the program, not the path it was started from.
+        row("-h") << QStringList{QStringLiteral("-h")} << none << 0
+                  << QStringLiteral("Usage: tyrvane [options]\n") << none;
         row("--version") << QStringList{QStringLiteral("--version")} << none << 0
                          << QStringLiteral("tyrvane 1.05\n") << none;
         row("-v after a toolkit option")
@@ -69,11 +70,15 @@ class TestCommandLine : public QObject
                            QStringLiteral("-v")}
             << none << 0 << QStringLiteral("tyrvane 1.05\n") << none;
         row("unknown option") << QStringList{QStringLiteral("--bogus")} << none << 2 << none
-                              << QStringLiteral("tyrvane: Unknown option 'bogus'.");
-        row("unknown single-dash option") << QStringList{QStringLiteral("-x")} << none << 2 << none
-                                          << QStringLiteral("tyrvane: Unknown option 'x'.");
+                              << QStringLiteral("tyrvane: Unknown option 'bogus'. Try 'tyrvane "
+                                                "--help' for more information.");
+        row("unknown single-dash option")
+            << QStringList{QStringLiteral("-x")} << none << 2 << none
+            << QStringLiteral("tyrvane: Unknown option 'x'. Try "
+                              "'tyrvane --help' for more information.");
         row("argument") << QStringList{QStringLiteral("file.txt")} << none << 2 << none
-                        << QStringLiteral("tyrvane: unexpected argument 'file.txt'");
+                        << QStringLiteral("tyrvane: unexpected argument 'file.txt'. Try 'tyrvane "
+                                          "--help' for more information.");
         row("no display") << QStringList{} << none << 1 << none
                           << QStringLiteral("tyrvane: cannot open a display: neither DISPLAY "
                                             "nor WAYLAND_DISPLAY is set");
@@ -106,9 +111,9 @@ class TestCommandLine : public QObject
             QVERIFY(!result.errLines.isEmpty());
             QCOMPARE(result.errLines.last(), err);
         }
-        // The program's own refusals are the only line; the toolkit may have warned before it
-        // failed to reach a display.
-        if (exitCode != 0 && !err.contains(u"could not be reached"))
+        // The program's own refusal is the only line, also when the toolkit failed to reach an
+        // X display.
+        if (exitCode != 0)
             QCOMPARE(result.errLines.size(), 1);
     }
 

@@ -296,6 +296,14 @@ void InfoWindowLayoutTest::accessibleNames()
             ->text(QAccessible::Name);
     QCOMPARE(picture, language == 0 ? QStringLiteral("Bild: Signatur Quorantis")
                                     : QStringLiteral("Picture: signature Quorantis"));
+    // The outlines group the labels inside them; the role of a bare frame would say "window".
+    for (const char* shape : {"Shape1", "Shape2", "Shape3"}) {
+        QAccessibleInterface* outline = QAccessible::queryAccessibleInterface(
+            window->findChild<QWidget*>(QString::fromUtf8(shape)));
+        QCOMPARE(outline->role(), QAccessible::Grouping);
+        QVERIFY(
+            outline->text(QAccessible::Name).startsWith(language == 0 ? u"Rahmen: " : u"Box: "));
+    }
 }
 
 #include "test_info_window_layout.moc"

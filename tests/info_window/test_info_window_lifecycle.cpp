@@ -58,6 +58,8 @@ void whileOpen(main_window::MainWindow& main, const std::function<void(InfoWindo
     });
     poll.start();
     trigger(main, "mnuSpezial");
+    // The window opens from the event loop once the menu entry has returned.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     QVERIFY2(ran, "the information window was not shown modally");
 }
 

@@ -2,6 +2,7 @@
 #include "runtime/fonts.h"
 #include "text/bitext.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -13,6 +14,8 @@
 #include <array>
 #include <memory>
 #include <string_view>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -595,6 +598,7 @@ class InfoWindowSheetsTest : public QObject
     void designContentsAndLoadCaptions_data();
     void designContentsAndLoadCaptions();
     void menuEntries();
+    void keyboardPassesTheEmptyEntry();
     void characterSheet_data();
     void characterSheet();
     void ampersandsShowOnce();
@@ -840,6 +844,38 @@ void InfoWindowSheetsTest::emptyEntryChangesNothing()
     // Nor does it change the language of the sheets that follow.
     click("mnuWinwood");
     QCOMPARE(value("lblRasse2"), utf8("Mensch"));
+}
+
+// The keyboard walks the menu bar past the entry without a caption, which a screen reader does not
+// stop on either.
+void InfoWindowSheetsTest::keyboardPassesTheEmptyEntry()
+{
+    open(0);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto* bar = m_window->findChild<QMenuBar*>();
+    QTest::keyPress(m_window.get(), Qt::Key_Alt);
+    QTest::keyRelease(m_window.get(), Qt::Key_Alt, Qt::AltModifier);
+    QCOMPARE(bar->activeAction(), m_window->findChild<QMenu*>(utf8("mnuWaehle"))->menuAction());
+    QStringList visited;
+    for (int step = 0; step < 4; ++step) {
+        QTest::keyClick(bar, Qt::Key_Right);
+        visited << (bar->activeAction()->menu() ? bar->activeAction()->menu()->objectName()
+                                                : bar->activeAction()->objectName());
+    }
+    QCOMPARE(visited,
+             QStringList({u"mnuNPC"_s, u"mnumagierinfo"_s, u"mnuHilfe"_s, u"mnuWaehle"_s}));
+    QTest::keyClick(bar, Qt::Key_Escape);
+
+    QAccessibleInterface* barFace = QAccessible::queryAccessibleInterface(bar);
+    QAccessibleInterface* empty = nullptr;
+    for (int i = 0; i < barFace->childCount(); ++i) {
+        if (barFace->child(i)->text(QAccessible::Name).isEmpty())
+            empty = barFace->child(i);
+    }
+    QVERIFY(empty);
+    QVERIFY(empty->state().disabled);
+    QVERIFY(!empty->state().focusable);
 }
 
 QTEST_MAIN(InfoWindowSheetsTest)

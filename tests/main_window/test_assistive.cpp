@@ -3,10 +3,12 @@
 #include "runtime/fonts.h"
 #include "runtime/option_button.h"
 #include "runtime/picture_box.h"
+#include "runtime/prompt_label.h"
 #include "support/main_window_driver.h"
 #include "support/modal_responder.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
@@ -85,7 +87,7 @@ class TestAssistive : public QObject
                 QAccessibleActionInterface::toggleAction()));
             // Choosing through the accessible action runs the option's click handler.
             face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-            QVERIFY(option->isChecked());
+            QTRY_VERIFY(option->isChecked());
             QVERIFY(face->state().checked);
             QVERIFY(w.state().raceCode != 0 || w.state().professionCode != 0 ||
                     w.state().personIndex != 0);
@@ -96,6 +98,9 @@ class TestAssistive : public QObject
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
             QCOMPARE(face->role(), QAccessible::Button);
             QCOMPARE(name, button->text());
+        } else if (auto* prompt = qobject_cast<runtime::PromptLabel*>(widget)) {
+            QCOMPARE(face->role(), QAccessible::Notification);
+            QCOMPARE(name, prompt->text());
         } else if (qobject_cast<QLabel*>(widget)) {
             QCOMPARE(face->role(), QAccessible::StaticText);
         } else {
@@ -113,6 +118,31 @@ class TestAssistive : public QObject
         QVERIFY(face->state().checked);
         driver::clickButton(w, QStringLiteral("Command1"));
         QVERIFY(!face->state().checked);
+    }
+
+    // The accessible press of the information entry returns before the modal window opens, which
+    // then opens from the event loop.
+    void informationEntryPressReturnsAtOnce()
+    {
+        main_window::MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QAccessibleInterface* bar = accessible(w.menuBar());
+        QAccessibleInterface* entry = nullptr;
+        for (int i = 0; i < bar->childCount(); ++i) {
+            if (bar->child(i)->object() == driver::action(w, QStringLiteral("mnuSpezial")))
+                entry = bar->child(i);
+        }
+        QVERIFY(entry);
+        QDialog* opened = nullptr;
+        whenModal<QDialog>([&](QDialog* info) {
+            opened = info;
+            info->hide();
+        });
+        entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!opened);
+        QTRY_VERIFY(opened);
+        QCOMPARE(opened, w.loadedInfoWindow());
     }
 
     // Alt, then Right: the entry under keyboard focus is drawn in the highlight colour.
@@ -193,7 +223,7 @@ class TestAssistive : public QObject
             check(info);
             info->hide();
         });
-        driver::trigger(w, QStringLiteral("mnuSpezial"));
+        driver::openInformation(w);
         QCOMPARE(checked, 4);
     }
 };

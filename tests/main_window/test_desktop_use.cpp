@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@ class TestDesktopUse : public QObject
     void keyboardOnlyCalculation();
     void escapeCancelsThePrompt();
     void menuBarByKeyboard();
+    void focusReturnsAfterTheInformationWindow();
     void resultCanBeCopied();
 };
 
@@ -115,6 +117,34 @@ void TestDesktopUse::menuBarByKeyboard()
     QTest::keyClick(w.menuBar(), Qt::Key_Right);
     QTest::keyClick(w.menuBar(), Qt::Key_Return);
     QCOMPARE(driver::button(w, QStringLiteral("Command3"))->text(), QStringLiteral("Calculate"));
+}
+
+// Alt, Enter opens the information window, Escape hides it: the control that had the focus before
+// has it again, drawn with its keyboard focus frame, and the menu bar is left.
+void TestDesktopUse::focusReturnsAfterTheInformationWindow()
+{
+    main_window::MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QPushButton* before = driver::button(w, QStringLiteral("Command1"));
+    QTRY_COMPARE(QApplication::focusWidget(), before);
+    bool opened = false;
+    whenModal<QDialog>([&](QDialog* info) {
+        opened = true;
+        QTest::keyClick(info, Qt::Key_Escape);
+    });
+    QTest::keyPress(&w, Qt::Key_Alt);
+    QTest::keyRelease(&w, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(w.menuBar(), Qt::Key_Return);
+    QTRY_VERIFY(opened);
+    // The window manager activates the main window again; the focus it finds there is the
+    // control's.
+    QTRY_COMPARE(w.focusWidget(), before);
+    QVERIFY(!w.menuBar()->activeAction());
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTRY_COMPARE(QApplication::focusWidget(), before);
+    QVERIFY(w.testAttribute(Qt::WA_KeyboardFocusChange));
 }
 
 void TestDesktopUse::resultCanBeCopied()

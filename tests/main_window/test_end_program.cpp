@@ -1,5 +1,7 @@
 #include "main_window/main_window.h"
 #include "runtime/fonts.h"
+#include "support/main_window_driver.h"
+#include "support/modal_responder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,13 +33,11 @@ void TestEndProgram::endsWithHiddenInformationWindow()
     main_window::MainWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QTimer::singleShot(0, [] {
-        QWidget* info = QApplication::activeModalWidget();
-        QVERIFY(info);
+    whenModal<QDialog>([](QDialog* info) {
         QTest::mouseClick(info->findChild<QPushButton*>(QStringLiteral("Command1")),
                           Qt::LeftButton);
     });
-    w.findChild<QAction*>(QStringLiteral("mnuSpezial"))->trigger();
+    driver::openInformation(w);
     QVERIFY(w.loadedInfoWindow());
     QVERIFY(!w.loadedInfoWindow()->isVisible());
 

@@ -363,7 +363,7 @@ void TestLanguageSwitch::switchLeavesTheHiddenInfoWindowAlone()
             modal->hide();
     });
     hider.start(5);
-    driver::trigger(w, QStringLiteral("mnuSpezial"));
+    driver::openInformation(w);
     hider.stop();
     const QWidget* info = w.loadedInfoWindow();
     QVERIFY(info);

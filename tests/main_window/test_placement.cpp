@@ -36,7 +36,7 @@ class TestPlacement : public QObject
             info = dialog->frameGeometry();
             dialog->hide();
         });
-        driver::trigger(w, QStringLiteral("mnuSpezial"));
+        driver::openInformation(w);
         QVERIFY(info.height() > available.height());
         QCOMPARE(info.topLeft(), available.topLeft());
     }

@@ -4,6 +4,7 @@
 #include "runtime/option_button.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -54,6 +55,14 @@ inline void clickButton(const main_window::MainWindow& w, const QString& name)
 inline void trigger(const main_window::MainWindow& w, const QString& name)
 {
     action(w, name)->trigger();
+}
+
+// The information window opens from the event loop once its menu entry has returned. Triggers the
+// entry and runs that opening, which returns when the window has been hidden or closed.
+inline void openInformation(const main_window::MainWindow& w)
+{
+    trigger(w, QStringLiteral("mnuSpezial"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 inline QStringList sortedWords(const QString& blankSeparated)
