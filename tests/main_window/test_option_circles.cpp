@@ -5,6 +5,7 @@
 #include "support/main_window_driver.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStyle>
@@ -286,7 +287,11 @@ void TestOptionCircles::ringsDotsAndFocusStandOut()
     driver::clickOption(window, QStringLiteral("Vanderlark"));
     runtime::OptionButton* focused = driver::option(window, QStringLiteral("Gnom"));
     focused->setFocus(Qt::TabFocusReason);
-    QVERIFY(focused->hasFocus());
+    // A Wayland compositor activates a window on the user's input only, and a control of a window
+    // that is not active shows no focus: there the focus frame cannot be seen, the circles can.
+    const bool focusShown = focused->hasFocus();
+    if (!focusShown)
+        QVERIFY2(QGuiApplication::platformName() == u"wayland", "Gnom did not take the focus");
     // What a press of Tab marks, and what makes the style show where the focus is.
     window.setAttribute(Qt::WA_KeyboardFocusChange);
     const QColor ground = window.palette().color(QPalette::Window);
@@ -307,9 +312,11 @@ void TestOptionCircles::ringsDotsAndFocusStandOut()
     const QImage focusOnGnom = rendered(window, ratio);
     for (const char* name : {"Gnom", "Mensch", "Winwood", "Sorcerer"})
         check(focusOnGnom, name);
-    const double frame = focusFrameContrast(focusOnGnom, *focused, ratio, ground);
-    report += QStringLiteral("focus frame %1; ").arg(frame, 0, 'f', 2);
-    QVERIFY2(frame >= runtime::kNonTextContrast, qPrintable(figures("focus frame", frame)));
+    if (focusShown) {
+        const double frame = focusFrameContrast(focusOnGnom, *focused, ratio, ground);
+        report += QStringLiteral("focus frame %1; ").arg(frame, 0, 'f', 2);
+        QVERIFY2(frame >= runtime::kNonTextContrast, qPrintable(figures("focus frame", frame)));
+    }
 
     driver::clickOption(window, QStringLiteral("Gnom"));
     QVERIFY(!driver::option(window, QStringLiteral("Vanderlark"))->isEnabled());
