@@ -2,7 +2,7 @@
 
 #include "drawing/lettering.h"
 #include "drawing/scatter.h"
-#include "runtime/picture_box.h"
+#include "widgets/picture_box.h"
 
 #include <QLinearGradient>
 #include <QPainter>
