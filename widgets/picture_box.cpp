@@ -10,19 +10,7 @@
 namespace widgets
 {
 
-QImage drawPicture(const Picture& picture, QSize size, qreal ratio)
-{
-    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    picture.paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
-}
-
-PictureBox::PictureBox(QWidget* parent, const Picture& picture)
+PictureBox::PictureBox(QWidget* parent, const drawing::Picture& picture)
     : QWidget(parent), m_picture(picture)
 {
 }
@@ -34,7 +22,7 @@ void PictureBox::paintEvent(QPaintEvent*)
         m_drawn.devicePixelRatio() != ratio) {
         QImage image = startup::renderedPicture(m_picture.name, (QSizeF(size()) * ratio).toSize());
         if (image.isNull())
-            image = drawPicture(m_picture, size(), ratio);
+            image = drawing::drawPicture(m_picture, size(), ratio);
         image.setDevicePixelRatio(ratio);
         m_drawn = QPixmap::fromImage(std::move(image));
     }
@@ -47,7 +35,7 @@ namespace
 class PictureIconEngine : public QIconEngine
 {
   public:
-    explicit PictureIconEngine(const Picture& picture) : m_picture(picture) {}
+    explicit PictureIconEngine(const drawing::Picture& picture) : m_picture(picture) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
@@ -61,7 +49,7 @@ class PictureIconEngine : public QIconEngine
     {
         QImage image = startup::renderedPicture(m_picture.name, size);
         if (image.isNull())
-            image = drawPicture(m_picture, size, 1);
+            image = drawing::drawPicture(m_picture, size, 1);
         return QPixmap::fromImage(std::move(image));
     }
 
@@ -74,12 +62,12 @@ class PictureIconEngine : public QIconEngine
     QIconEngine* clone() const override { return new PictureIconEngine(m_picture); }
 
   private:
-    Picture m_picture;
+    drawing::Picture m_picture;
 };
 
 } // namespace
 
-QIcon pictureIcon(const Picture& picture)
+QIcon pictureIcon(const drawing::Picture& picture)
 {
     return QIcon(new PictureIconEngine(picture));
 }

@@ -1,4 +1,5 @@
 #include "app/program_style.h"
+#include "drawing/picture.h"
 #include "info_window/banner.h"
 #include "info_window/info_window.h"
 #include "main_window/artwork.h"
@@ -51,7 +52,7 @@ QSize signatureBannerSize()
 
 void TestPictures::preDrawnPicturesMatchTheDrawing_data()
 {
-    QTest::addColumn<const widgets::Picture*>("picture");
+    QTest::addColumn<const drawing::Picture*>("picture");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("ratio");
     const QSize title = titleBannerSize();
@@ -65,13 +66,13 @@ void TestPictures::preDrawnPicturesMatchTheDrawing_data()
 
 void TestPictures::preDrawnPicturesMatchTheDrawing()
 {
-    QFETCH(const widgets::Picture*, picture);
+    QFETCH(const drawing::Picture*, picture);
     QFETCH(QSize, size);
     QFETCH(qreal, ratio);
     QImage preDrawn = startup::renderedPicture(picture->name, size * ratio);
     QVERIFY(!preDrawn.isNull());
     preDrawn.setDevicePixelRatio(ratio);
-    QCOMPARE(preDrawn, widgets::drawPicture(*picture, size, ratio));
+    QCOMPARE(preDrawn, drawing::drawPicture(*picture, size, ratio));
 }
 
 void TestPictures::pictureBoxShowsThePictureAtAnySize_data()
@@ -87,7 +88,7 @@ void TestPictures::pictureBoxShowsThePictureAtAnySize()
     widgets::PictureBox box(nullptr, main_window::kTitleBanner);
     box.resize(size);
     const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QCOMPARE(shown, widgets::drawPicture(main_window::kTitleBanner, size, 1));
+    QCOMPARE(shown, drawing::drawPicture(main_window::kTitleBanner, size, 1));
 }
 
 void TestPictures::iconHasThePreDrawnSizesAndDrawsOthers()
@@ -98,11 +99,11 @@ void TestPictures::iconHasThePreDrawnSizesAndDrawsOthers()
         expected.append(QSize(size, size));
     QCOMPARE(icon.availableSizes(), expected);
     for (const QSize size : expected) {
-        QCOMPARE(icon.pixmap(size).toImage(), widgets::drawPicture(main_window::kIcon, size, 1));
+        QCOMPARE(icon.pixmap(size).toImage(), drawing::drawPicture(main_window::kIcon, size, 1));
     }
     const QSize other(20, 20);
     QVERIFY(startup::renderedPicture(main_window::kIcon.name, other).isNull());
-    QCOMPARE(icon.pixmap(other).toImage(), widgets::drawPicture(main_window::kIcon, other, 1));
+    QCOMPARE(icon.pixmap(other).toImage(), drawing::drawPicture(main_window::kIcon, other, 1));
 }
 
 void TestPictures::extensionIconIsFusionsWhenShown()

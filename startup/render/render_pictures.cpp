@@ -1,10 +1,10 @@
 // Draws the windows' pictures with the program's own drawing code at the pixel ratios screens
 // commonly have, and the window icon at the sizes window systems ask for, into one file of raw
 // pixels that the program carries as a resource.
+#include "drawing/picture.h"
 #include "info_window/banner.h"
 #include "main_window/artwork.h"
 #include "startup/rendered_pictures.h"
-#include "widgets/picture_box.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -32,12 +32,12 @@ int main(int argc, char* argv[])
              {std::pair{main_window::kTitleBanner, main_window::kTitleBannerSize},
               std::pair{info_window::kSignatureBanner, info_window::kSignatureBannerSize}})
             startup::appendRenderedPicture(records, picture.name,
-                                           widgets::drawPicture(picture, size, ratio));
+                                           drawing::drawPicture(picture, size, ratio));
     }
     for (const int size : main_window::kIconSizes)
         startup::appendRenderedPicture(
             records, main_window::kIcon.name,
-            widgets::drawPicture(main_window::kIcon, QSize(size, size), 1));
+            drawing::drawPicture(main_window::kIcon, QSize(size, size), 1));
     QFile output(QString::fromLocal8Bit(argv[1]));
     if (!output.open(QIODevice::WriteOnly) || output.write(records) != records.size())
         return 1;
