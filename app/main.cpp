@@ -1,7 +1,7 @@
+#include "app/application.h"
+#include "command_line.h"
 #include "main_window/main_window.h"
-#include "runtime/font_set.h"
-#include "runtime/fonts.h"
-#include "startup.h"
+#include "startup/font_set.h"
 
 #include <QApplication>
 
@@ -10,9 +10,9 @@ int main(int argc, char* argv[])
     if (const auto exitStatus = app::handleCommandLine(argc, argv))
         return *exitStatus;
     QApplication app(argc, argv);
-    runtime::limitFontSet(runtime::drawnFamilies(), runtime::desktopFamilies());
+    startup::limitFontSet(app::drawnFamilies(), startup::desktopFamilies());
     QApplication::setDesktopFileName(QStringLiteral("example.tyrvane.Dedizavavoru"));
-    runtime::prepareApplication();
+    app::prepareApplication();
     main_window::MainWindow window;
     window.show();
     return app.exec();

@@ -1,5 +1,5 @@
+#include "app/application.h"
 #include "ratio_table.h"
-#include "runtime/fonts.h"
 
 #include <QApplication>
 
@@ -32,7 +32,7 @@ int main(int argc, char* argv[])
     nextHandler = qInstallMessageHandler(quietMessages);
     QApplication app(argc, argv);
     // The same look as the program, so widgets paint what the program paints.
-    runtime::prepareApplication();
+    app::prepareApplication();
 
     bench::registerInfoBenchmarks();
     bench::registerClickBenchmarks();

@@ -2,7 +2,6 @@
 
 #include "drawing/lettering.h"
 #include "drawing/scatter.h"
-#include "runtime/picture_box.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -3,10 +3,10 @@
 #include "info_window/banner.h"
 #include "info_window/character_sheets.h"
 #include "info_window/mage_sheets.h"
-#include "runtime/fonts.h"
-#include "runtime/frame.h"
-#include "runtime/picture_box.h"
-#include "runtime/twips.h"
+#include "widgets/form_fonts.h"
+#include "widgets/frame.h"
+#include "widgets/picture_box.h"
+#include "widgets/twips.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -23,7 +23,7 @@ namespace
 
 constexpr QRect rectOf(const Place& p)
 {
-    return runtime::twipsRect(p.left, p.top, p.width, p.height);
+    return widgets::twipsRect(p.left, p.top, p.width, p.height);
 }
 
 // The banner's place in the layout is the size its drawing is made for.
@@ -55,15 +55,15 @@ void centreOnRow(QLabel* label, const Place& row)
 } // namespace
 
 InfoWindow::InfoWindow(QWidget* parent, text::Language language)
-    : runtime::FormDialog(parent), m_sheetLanguage(language)
+    : widgets::FormDialog(parent), m_sheetLanguage(language)
 {
     setObjectName(QStringLiteral("frmCharakterinformation"));
     setWindowTitle(QStringLiteral("Charakterinformation"));
-    setFont(runtime::defaultFormFont());
+    setFont(widgets::defaultFormFont());
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("clientArea"));
-    client->setFixedSize(runtime::pixels(kClientWidth), runtime::pixels(kClientHeight));
+    client->setFixedSize(widgets::pixels(kClientWidth), widgets::pixels(kClientHeight));
     auto* bar = new QMenuBar(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -81,7 +81,7 @@ void InfoWindow::buildControls(QWidget* client)
 {
     // Outlines first, so they stay behind the labels they group.
     for (const Outline& shape : kShapes) {
-        auto* outline = new runtime::Outline(client);
+        auto* outline = new widgets::Outline(client);
         outline->setObjectName(QString::fromUtf8(shape.name));
         outline->setGeometry(rectOf(shape.place));
     }
@@ -92,7 +92,7 @@ void InfoWindow::buildControls(QWidget* client)
     // beside it and a value label takes the free room on its right. Labels are transparent, so a
     // second line may reach into the row below.
     const int twoLines =
-        std::max(runtime::pixels(kRowPitch),
+        std::max(widgets::pixels(kRowPitch),
                  QFontMetrics(font())
                      .boundingRect(QRect(), Qt::AlignLeft, QStringLiteral("Ag\nAg"))
                      .height());
@@ -102,7 +102,7 @@ void InfoWindow::buildControls(QWidget* client)
         QRect value = rectOf(field.valuePlace);
         if (i != kNoteField) {
             caption.setRight(value.left() - 1);
-            value.setWidth(value.width() + runtime::pixels(kValueRoom));
+            value.setWidth(value.width() + widgets::pixels(kValueRoom));
             caption.setHeight(twoLines);
             value.setHeight(twoLines);
         }
@@ -119,7 +119,7 @@ void InfoWindow::buildControls(QWidget* client)
     back->setGeometry(rectOf(kBackButtonPlace));
     connect(back, &QPushButton::clicked, this, &InfoWindow::hide);
 
-    auto* banner = new runtime::PictureBox(client, kSignatureBanner);
+    auto* banner = new widgets::PictureBox(client, kSignatureBanner);
     banner->setObjectName(QStringLiteral("Image1"));
     banner->setGeometry(rectOf(kSignatureBannerPlace));
 }

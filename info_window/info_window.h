@@ -1,8 +1,8 @@
 #pragma once
 
 #include "info_window/layout.h"
-#include "runtime/form_dialog.h"
 #include "text/bitext.h"
+#include "widgets/form_dialog.h"
 
 #include <array>
 
@@ -17,7 +17,7 @@ struct CharacterSheet;
 struct MageSheet;
 
 // frmCharakterinformation: reference sheets of the game's characters and mage professions.
-class InfoWindow : public runtime::FormDialog
+class InfoWindow : public widgets::FormDialog
 {
     Q_OBJECT
   public:

@@ -2,7 +2,7 @@
 
 #include "drawing/lettering.h"
 #include "drawing/scatter.h"
-#include "runtime/picture_box.h"
+#include "widgets/picture_box.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -107,7 +107,7 @@ void paintIcon(QPainter& painter, const QRectF& area)
 
 QIcon applicationIcon()
 {
-    return runtime::pictureIcon(kIcon);
+    return widgets::pictureIcon(kIcon);
 }
 
 } // namespace main_window

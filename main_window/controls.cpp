@@ -4,13 +4,13 @@
 #include "main_window/layout.h"
 #include "main_window/option_names.h"
 #include "main_window/presets.h"
-#include "runtime/caption.h"
-#include "runtime/fonts.h"
-#include "runtime/frame.h"
-#include "runtime/picture_box.h"
-#include "runtime/prompt_label.h"
-#include "runtime/twips.h"
 #include "text/main_captions.h"
+#include "widgets/caption.h"
+#include "widgets/form_fonts.h"
+#include "widgets/frame.h"
+#include "widgets/picture_box.h"
+#include "widgets/prompt_label.h"
+#include "widgets/twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -115,7 +115,7 @@ static_assert(commandsInLayout());
 static_assert([] {
     const ControlSpec& banner = kLayout[*placeNamed(kLayout, &ControlSpec::name, "Image1")];
     return banner.kind == ControlKind::Picture &&
-           runtime::twipsRect(banner.left, banner.top, banner.width, banner.height).size() ==
+           widgets::twipsRect(banner.left, banner.top, banner.width, banner.height).size() ==
                kTitleBannerSize;
 }());
 
@@ -123,7 +123,7 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent)
 {
     switch (row.kind) {
     case ControlKind::Frame:
-        return new runtime::Frame(parent);
+        return new widgets::Frame(parent);
     case ControlKind::Button:
         return new QPushButton(parent);
     case ControlKind::Label: {
@@ -132,11 +132,11 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent)
         return label;
     }
     case ControlKind::Prompt:
-        return new runtime::PromptLabel(parent);
+        return new widgets::PromptLabel(parent);
     case ControlKind::Picture:
-        return new runtime::PictureBox(parent, kTitleBanner);
+        return new widgets::PictureBox(parent, kTitleBanner);
     case ControlKind::Option:
-        return new runtime::OptionButton(parent);
+        return new widgets::OptionButton(parent);
     }
     Q_UNREACHABLE();
 }
@@ -152,14 +152,14 @@ QString designCaption(std::string_view name)
 
 void registerControl(MainControls& controls, std::string_view name, QWidget* control)
 {
-    auto* option = qobject_cast<runtime::OptionButton*>(control);
+    auto* option = qobject_cast<widgets::OptionButton*>(control);
     if (!option) {
         for (const NamedButton& command : kCommands) {
             if (name == command.name)
                 controls.*command.member = static_cast<QPushButton*>(control);
         }
         if (name == "Label1")
-            controls.prompt = static_cast<runtime::PromptLabel*>(control);
+            controls.prompt = static_cast<widgets::PromptLabel*>(control);
     } else if (const auto i = placeNamed(kPresets, kPerson, name)) {
         controls.persons[*i] = option;
     } else if (const auto r = placeNamed(kRaceOptions, kRaceName, name)) {
@@ -179,11 +179,11 @@ MainControls buildControls(QWidget* client)
             row.frame ? client->findChild<QWidget*>(QString::fromUtf8(row.frame)) : client;
         QWidget* control = createControl(row, parent);
         control->setObjectName(QString::fromUtf8(row.name));
-        control->setGeometry(runtime::twipsRect(row.left, row.top, row.width, row.height));
+        control->setGeometry(widgets::twipsRect(row.left, row.top, row.width, row.height));
         if (row.font == FontKind::Large)
-            control->setFont(runtime::largeFormFont());
+            control->setFont(widgets::largeFormFont());
         if (row.kind != ControlKind::Picture)
-            runtime::setCaption(control, designCaption(row.name));
+            widgets::setCaption(control, designCaption(row.name));
         if (const auto* tip = text::findCaption(text::kTooltips, row.name))
             control->setToolTip(text::german(tip->text));
         registerControl(controls, row.name, control);

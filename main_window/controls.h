@@ -1,8 +1,8 @@
 #pragma once
 
 #include "main_window/layout.h"
-#include "runtime/option_button.h"
-#include "runtime/prompt_label.h"
+#include "widgets/option_button.h"
+#include "widgets/prompt_label.h"
 
 #include <array>
 #include <string_view>
@@ -24,16 +24,16 @@ constexpr std::size_t optionsIn(std::string_view frame)
 
 // The controls of the main window that its handlers use, options by their place in their frame.
 struct MainControls {
-    std::array<runtime::OptionButton*, optionsIn("Frame1")> persons{};
-    std::array<runtime::OptionButton*, optionsIn("Frame2")> races{};
-    std::array<runtime::OptionButton*, optionsIn("Frame3")> professions{}; // HPP last
+    std::array<widgets::OptionButton*, optionsIn("Frame1")> persons{};
+    std::array<widgets::OptionButton*, optionsIn("Frame2")> races{};
+    std::array<widgets::OptionButton*, optionsIn("Frame3")> professions{}; // HPP last
     QPushButton* resetButton = nullptr;                                    // Command1
     QPushButton* endButton = nullptr;                                      // Command2
     QPushButton* calculateButton = nullptr;                                // Command3
     QPushButton* helpButton = nullptr;                                     // Command4
-    runtime::PromptLabel* prompt = nullptr;                                // Label1
+    widgets::PromptLabel* prompt = nullptr;                                // Label1
 
-    runtime::OptionButton* joke() const { return professions.back(); }
+    widgets::OptionButton* joke() const { return professions.back(); }
 };
 
 // Builds the controls of the layout table inside the client area, with their design captions,

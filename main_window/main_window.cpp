@@ -2,13 +2,13 @@
 
 #include "main_window/artwork.h"
 #include "main_window/layout.h"
-#include "runtime/caption.h"
-#include "runtime/dialogs.h"
-#include "runtime/fonts.h"
-#include "runtime/twips.h"
-#include "runtime/window_state.h"
 #include "text/main_captions.h"
 #include "text/messages.h"
+#include "widgets/caption.h"
+#include "widgets/dialogs.h"
+#include "widgets/form_fonts.h"
+#include "widgets/twips.h"
+#include "widgets/window_state.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -71,18 +71,18 @@ MainWindow::MainWindow(QWidget* parent)
     // The name docks and task bars show for the window.
     setWindowIconText(QString::fromUtf8(text::kAppTitle));
     setWindowIcon(applicationIcon());
-    setFont(runtime::defaultFormFont());
+    setFont(widgets::defaultFormFont());
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("clientArea"));
-    client->setFixedSize(runtime::pixels(kClientWidth), runtime::pixels(kClientHeight));
+    client->setFixedSize(widgets::pixels(kClientWidth), widgets::pixels(kClientHeight));
     setCentralWidget(client);
     m_controls = buildControls(client);
     createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     for (std::size_t i = 0; i < text::kSwitchedCaptions.size(); ++i)
         m_captioned[i] = &control(text::kSwitchedCaptions[i].control);
-    runtime::keepNormalState(this);
+    widgets::keepNormalState(this);
 
     nameControlsForAssistiveTechnology();
 
@@ -132,9 +132,9 @@ void MainWindow::reset()
 {
     // Enable first, then unchoose; unchoosing runs no handler.
     const auto restore = [](const auto& options) {
-        for (runtime::OptionButton* option : options)
+        for (widgets::OptionButton* option : options)
             option->setEnabled(true);
-        for (runtime::OptionButton* option : options)
+        for (widgets::OptionButton* option : options)
             option->unchoose();
     };
     restore(m_controls.persons);
@@ -168,7 +168,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::setVisible(bool visible)
 {
     if (visible && !m_centred) {
-        runtime::centreOnScreen(this);
+        widgets::centreOnScreen(this);
         m_centred = true;
     }
     QMainWindow::setVisible(visible);
@@ -182,7 +182,7 @@ void MainWindow::switchLanguage(text::Language language)
     if (info_window::InfoWindow* info = m_infoWindow.loaded())
         info->setSheetLanguage(language);
     for (std::size_t i = 0; i < text::kSwitchedCaptions.size(); ++i)
-        runtime::setCaption(m_captioned[i],
+        widgets::setCaption(m_captioned[i],
                             text::pick(text::kSwitchedCaptions[i].text, m_language));
     nameControlsForAssistiveTechnology();
 }
@@ -222,15 +222,16 @@ void MainWindow::showMessage(const BiText& message)
 
 void MainWindow::showMessage(const QString& text)
 {
-    runtime::showMessage(this, QString::fromUtf8(text::kAppTitle), text);
+    widgets::showMessage(this, QStringLiteral("messageBox"), QString::fromUtf8(text::kAppTitle),
+                         text);
 }
 
 QString MainWindow::promptForText(const BiText& prompt)
 {
-    return runtime::promptForText(this, text::pick(prompt, m_language),
-                                  {QString::fromUtf8(text::kAppTitle),
-                                   text::pick(text::kOkButton, m_language),
-                                   text::pick(text::kCancelButton, m_language)});
+    return widgets::promptForText(
+        this, QStringLiteral("levelPrompt"), text::pick(prompt, m_language),
+        {QString::fromUtf8(text::kAppTitle), text::pick(text::kOkButton, m_language),
+         text::pick(text::kCancelButton, m_language)});
 }
 
 } // namespace main_window

@@ -4,9 +4,9 @@
 #include "main_window/controls.h"
 #include "main_window/option_rules.h"
 #include "main_window/state_record.h"
-#include "runtime/form_dialog.h"
 #include "text/bitext.h"
 #include "text/main_captions.h"
+#include "widgets/form_dialog.h"
 
 #include <QMainWindow>
 
@@ -23,6 +23,9 @@ class MainWindow : public QMainWindow
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // What the window holds, read only by the tests and the benchmarks: they check the described
+    // state record, the language and the information window's loading against what they drove
+    // through the controls, which show none of them whole.
     const StateRecord& state() const { return m_state; }
     text::Language language() const { return m_language; }
     info_window::InfoWindow* loadedInfoWindow() const { return m_infoWindow.loaded(); }
@@ -57,7 +60,7 @@ class MainWindow : public QMainWindow
     // What the language menus caption, in the order of the caption table.
     std::array<QObject*, text::kSwitchedCaptions.size()> m_captioned{};
     OptionRules m_rules;
-    runtime::FormSlot<info_window::InfoWindow> m_infoWindow;
+    widgets::FormSlot<info_window::InfoWindow> m_infoWindow;
     bool m_centred = false;
 };
 

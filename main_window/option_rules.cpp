@@ -15,7 +15,7 @@ namespace
 constexpr std::size_t kJokePlace = kProfessionOptions.size() - 1;
 
 template <std::size_t N>
-void disableAllBut(const std::array<runtime::OptionButton*, N>& options, const auto& keepEnabled)
+void disableAllBut(const std::array<widgets::OptionButton*, N>& options, const auto& keepEnabled)
 {
     for (std::size_t i = 0; i < N; ++i) {
         if (!keepEnabled(i))
@@ -58,8 +58,8 @@ void OptionRules::connectHandlers()
 {
     // Each handler lives as long as its option: the options and the rules belong to the same
     // window.
-    const auto onChosen = [](runtime::OptionButton* option, auto handler) {
-        QObject::connect(option, &runtime::OptionButton::chosen, option, handler);
+    const auto onChosen = [](widgets::OptionButton* option, auto handler) {
+        QObject::connect(option, &widgets::OptionButton::chosen, option, handler);
     };
     for (std::size_t i = 0; i < m_controls.races.size(); ++i)
         onChosen(m_controls.races[i], [this, i] { raceChosen(i); });

@@ -28,9 +28,5 @@ inline QString german(const BiText& t)
 {
     return pick(t, Language::German);
 }
-inline QString english(const BiText& t)
-{
-    return pick(t, Language::English);
-}
 
 } // namespace text

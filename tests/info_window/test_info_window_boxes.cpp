@@ -1,5 +1,5 @@
+#include "app/application.h"
 #include "info_window/info_window.h"
-#include "runtime/fonts.h"
 #include "text/bitext.h"
 
 #include <QAction>
@@ -45,7 +45,7 @@ class InfoWindowBoxesTest : public QObject
     Q_OBJECT
 
   private slots:
-    void initTestCase() { runtime::prepareApplication(); }
+    void initTestCase() { app::prepareApplication(); }
 
     void textsInsideTheirBoxes_data()
     {

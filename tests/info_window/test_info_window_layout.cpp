@@ -1,7 +1,7 @@
+#include "app/application.h"
 #include "info_window/info_window.h"
-#include "runtime/fonts.h"
-#include "runtime/picture_box.h"
 #include "text/bitext.h"
+#include "widgets/picture_box.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -92,7 +92,7 @@ class InfoWindowLayoutTest : public QObject
     }
 
   private slots:
-    void initTestCase() { runtime::prepareApplication(); }
+    void initTestCase() { app::prepareApplication(); }
 
     void places_data();
     void places();
@@ -244,7 +244,7 @@ void InfoWindowLayoutTest::sheetsFitTheirLabels()
 void InfoWindowLayoutTest::banner()
 {
     const auto window = open(0);
-    auto* picture = window->findChild<runtime::PictureBox*>(QStringLiteral("Image1"));
+    auto* picture = window->findChild<widgets::PictureBox*>(QStringLiteral("Image1"));
     QVERIFY(picture);
     QCOMPARE(picture->size(), QSize(300, 82));
 

@@ -1,6 +1,6 @@
+#include "app/application.h"
 #include "info_window/info_window.h"
 #include "main_window/main_window.h"
-#include "runtime/fonts.h"
 #include "support/platform.h"
 #include "text/bitext.h"
 
@@ -75,7 +75,7 @@ class InfoWindowLifecycleTest : public QObject
     Q_OBJECT
 
   private slots:
-    void initTestCase() { runtime::prepareApplication(); }
+    void initTestCase() { app::prepareApplication(); }
     void zurueckKeepsWindowLoaded();
     void closeBoxUnloads();
     void helpNoteFollowsLanguageOfClick();

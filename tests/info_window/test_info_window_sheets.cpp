@@ -1,5 +1,5 @@
+#include "app/application.h"
 #include "info_window/info_window.h"
-#include "runtime/fonts.h"
 #include "text/bitext.h"
 
 #include <QAccessible>
@@ -592,7 +592,7 @@ class InfoWindowSheetsTest : public QObject
     std::unique_ptr<info_window::InfoWindow> m_window;
 
   private slots:
-    void initTestCase() { runtime::prepareApplication(); }
+    void initTestCase() { app::prepareApplication(); }
     void cleanup() { m_window.reset(); }
 
     void designContentsAndLoadCaptions_data();

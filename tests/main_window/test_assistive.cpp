@@ -1,11 +1,11 @@
+#include "app/application.h"
 #include "main_window/main_window.h"
-#include "runtime/dialogs.h"
-#include "runtime/fonts.h"
-#include "runtime/option_button.h"
-#include "runtime/picture_box.h"
-#include "runtime/prompt_label.h"
 #include "support/main_window_driver.h"
 #include "support/modal_responder.h"
+#include "widgets/dialogs.h"
+#include "widgets/option_button.h"
+#include "widgets/picture_box.h"
+#include "widgets/prompt_label.h"
 
 #include <QAccessible>
 #include <QDialog>
@@ -32,11 +32,11 @@ void checkFixedWindow(const QWidget& window)
     QVERIFY2(window.minimumSize() == window.maximumSize(), qPrintable(window.objectName()));
     QCOMPARE(window.size(), window.minimumSize());
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY2(window.width() >= runtime::titleBarWidth(window.windowTitle()),
+    QVERIFY2(window.width() >= widgets::titleBarWidth(window.windowTitle()),
              qPrintable(QStringLiteral("%1: %2 < %3")
                             .arg(window.windowTitle())
                             .arg(window.width())
-                            .arg(runtime::titleBarWidth(window.windowTitle()))));
+                            .arg(widgets::titleBarWidth(window.windowTitle()))));
 }
 
 } // namespace
@@ -45,7 +45,7 @@ class TestAssistive : public QObject
 {
     Q_OBJECT
   private slots:
-    void initTestCase() { runtime::prepareApplication(); }
+    void initTestCase() { app::prepareApplication(); }
 
     void rolesAndStates_data()
     {
@@ -53,7 +53,7 @@ class TestAssistive : public QObject
         QTest::addColumn<QString>("control");
         main_window::MainWindow w;
         const QList<QWidget*> controls = w.centralWidget()->findChildren<QWidget*>();
-        QCOMPARE(w.centralWidget()->findChildren<runtime::OptionButton*>().size(), 54);
+        QCOMPARE(w.centralWidget()->findChildren<widgets::OptionButton*>().size(), 54);
         for (bool english : {false, true}) {
             for (const QWidget* control : controls)
                 QTest::addRow("%s %s", qPrintable(control->objectName()), english ? "en" : "de")
@@ -77,7 +77,7 @@ class TestAssistive : public QObject
         const QString name = face->text(QAccessible::Name);
         QVERIFY(!name.isEmpty());
 
-        if (auto* option = qobject_cast<runtime::OptionButton*>(widget)) {
+        if (auto* option = qobject_cast<widgets::OptionButton*>(widget)) {
             QCOMPARE(face->role(), QAccessible::RadioButton);
             QVERIFY(face->state().checkable);
             QVERIFY(!face->state().checked);
@@ -91,14 +91,14 @@ class TestAssistive : public QObject
             QVERIFY(face->state().checked);
             QVERIFY(w.state().raceCode != 0 || w.state().professionCode != 0 ||
                     w.state().personIndex != 0);
-        } else if (qobject_cast<runtime::PictureBox*>(widget)) {
+        } else if (qobject_cast<widgets::PictureBox*>(widget)) {
             QCOMPARE(face->role(), QAccessible::Graphic);
             QVERIFY(face->imageInterface());
             QCOMPARE(face->imageInterface()->imageDescription(), name);
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
             QCOMPARE(face->role(), QAccessible::Button);
             QCOMPARE(name, button->text());
-        } else if (auto* prompt = qobject_cast<runtime::PromptLabel*>(widget)) {
+        } else if (auto* prompt = qobject_cast<widgets::PromptLabel*>(widget)) {
             QCOMPARE(face->role(), QAccessible::Notification);
             QCOMPARE(name, prompt->text());
         } else if (qobject_cast<QLabel*>(widget)) {

@@ -1,5 +1,5 @@
+#include "app/application.h"
 #include "main_window/main_window.h"
-#include "runtime/fonts.h"
 #include "support/modal_responder.h"
 
 #include <QAction>
@@ -48,7 +48,7 @@ class TestBadInput : public QObject
 {
     Q_OBJECT
   private slots:
-    void initTestCase() { runtime::prepareApplication(); }
+    void initTestCase() { app::prepareApplication(); }
     void init();
     void cleanup();
     void answeredClearly_data();

@@ -1,5 +1,5 @@
+#include "app/application.h"
 #include "main_window/main_window.h"
-#include "runtime/fonts.h"
 #include "support/main_window_driver.h"
 #include "support/modal_responder.h"
 #include "support/total_oracle.h"
@@ -16,7 +16,7 @@ class TestCalculateCommand : public QObject
   private slots:
     void initTestCase()
     {
-        runtime::prepareApplication();
+        app::prepareApplication();
         qRegisterMetaType<Answers>();
     }
     void cleanup() { QLocale::setDefault(QLocale::c()); }

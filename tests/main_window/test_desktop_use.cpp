@@ -1,5 +1,5 @@
+#include "app/application.h"
 #include "main_window/main_window.h"
-#include "runtime/fonts.h"
 #include "support/main_window_driver.h"
 #include "support/modal_responder.h"
 
@@ -21,7 +21,7 @@ class TestDesktopUse : public QObject
 {
     Q_OBJECT
   private slots:
-    void initTestCase() { runtime::prepareApplication(); }
+    void initTestCase() { app::prepareApplication(); }
     void everyControlHasAnAccessibleName_data();
     void everyControlHasAnAccessibleName();
     void keyboardOnlyCalculation();

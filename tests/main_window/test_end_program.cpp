@@ -1,5 +1,5 @@
+#include "app/application.h"
 #include "main_window/main_window.h"
-#include "runtime/fonts.h"
 #include "support/main_window_driver.h"
 #include "support/modal_responder.h"
 
@@ -15,7 +15,7 @@ class TestEndProgram : public QObject
 {
     Q_OBJECT
   private slots:
-    void initTestCase() { runtime::prepareApplication(); }
+    void initTestCase() { app::prepareApplication(); }
     void endsWithHiddenInformationWindow_data();
     void endsWithHiddenInformationWindow();
 };

@@ -1,5 +1,5 @@
 #include "main_window/main_window.h"
-#include "runtime/caption.h"
+#include "support/caption.h"
 #include "support/main_window_driver.h"
 #include "support/modal_responder.h"
 #include "text/bitext.h"
@@ -93,7 +93,7 @@ QString captionOf(const MainWindow& w, const QString& name)
     if (name == w.objectName())
         return w.windowTitle();
     const QObject* control = w.findChild<QObject*>(name);
-    return control ? runtime::caption(control) : u"<missing>"_s;
+    return control ? support::caption(control) : u"<missing>"_s;
 }
 
 // Caption and tooltip of every named object of the window, and its title.
@@ -104,7 +104,7 @@ QMap<QString, QString> snapshot(const MainWindow& w)
     for (const QObject* object : w.findChildren<QObject*>()) {
         if (object->objectName().isEmpty())
             continue;
-        texts.insert(object->objectName(), runtime::caption(object));
+        texts.insert(object->objectName(), support::caption(object));
         if (const auto* widget = qobject_cast<const QWidget*>(object))
             texts.insert(object->objectName() + u"#tooltip"_s, widget->toolTip());
     }

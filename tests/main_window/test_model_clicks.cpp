@@ -1,5 +1,5 @@
+#include "app/application.h"
 #include "main_window/main_window.h"
-#include "runtime/fonts.h"
 #include "support/modal_responder.h"
 #include "support/total_oracle.h"
 
@@ -388,7 +388,7 @@ class TestModelClicks : public QObject
 {
     Q_OBJECT
   private slots:
-    void initTestCase() { runtime::prepareApplication(); }
+    void initTestCase() { app::prepareApplication(); }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
     void windowFollowsTheModel();
 };

@@ -1,7 +1,7 @@
+#include "app/application.h"
+#include "app/contrast.h"
+#include "app/program_style.h"
 #include "main_window/main_window.h"
-#include "runtime/contrast.h"
-#include "runtime/fonts.h"
-#include "runtime/program_style.h"
 #include "support/main_window_driver.h"
 
 #include <QApplication>
@@ -177,16 +177,16 @@ Circle circleOf(const QImage& image, const QRadioButton& option, qreal ratio, co
             const double turn = std::atan2(offset.y(), offset.x()) / (2 * M_PI) + 1.0;
             const int sector = int(std::floor(turn * kSectors + 0.5)) % kSectors;
             strongest[sector] =
-                std::max(strongest[sector], runtime::contrastRatio(image.pixelColor(x, y), ground));
+                std::max(strongest[sector], app::contrastRatio(image.pixelColor(x, y), ground));
         }
     }
     circle.ring = *std::min_element(strongest.begin(), strongest.end());
     const QColor fill = pixel(image, centre - QPointF(0, 0.7 * (outer - ratio)));
-    circle.dot = runtime::contrastRatio(pixel(image, centre), fill);
+    circle.dot = app::contrastRatio(pixel(image, centre), fill);
 
     const auto differs = [&](int x, int y) {
         const QColor seen = image.pixelColor(x, y);
-        return runtime::contrastRatio(seen, ground) > 1.02;
+        return app::contrastRatio(seen, ground) > 1.02;
     };
     const int left = qFloor(centre.x() - outer) - 2;
     const int right = qCeil(centre.x() + outer) + 2;
@@ -234,7 +234,7 @@ double focusFrameContrast(const QImage& image, const QRadioButton& option, qreal
         double strongest = 1;
         for (int y = edge - 1; y <= edge + int(ratio); ++y) {
             strongest = std::max(
-                strongest, runtime::contrastRatio(image.pixelColor(qFloor(x * ratio), y), ground));
+                strongest, app::contrastRatio(image.pixelColor(qFloor(x * ratio), y), ground));
         }
         weakest = std::min(weakest, strongest);
     }
@@ -255,7 +255,7 @@ QPalette TestOptionCircles::palette(const QString& name) const
 
 void TestOptionCircles::initTestCase()
 {
-    runtime::prepareApplication();
+    app::prepareApplication();
     m_light = QApplication::palette();
 }
 
@@ -285,7 +285,7 @@ void TestOptionCircles::ringsDotsAndFocusStandOut()
     // Vanderlark chooses Sorcerer, leaves Gnom and Mensch open and disables Winwood; Gnom then
     // greys out Vanderlark, chosen.
     driver::clickOption(window, QStringLiteral("Vanderlark"));
-    runtime::OptionButton* focused = driver::option(window, QStringLiteral("Gnom"));
+    widgets::OptionButton* focused = driver::option(window, QStringLiteral("Gnom"));
     focused->setFocus(Qt::TabFocusReason);
     // A Wayland compositor activates a window on the user's input only, and a control of a window
     // that is not active shows no focus: there the focus frame cannot be seen, the circles can.
@@ -300,11 +300,10 @@ void TestOptionCircles::ringsDotsAndFocusStandOut()
         const auto* option = driver::option(window, QString::fromLatin1(name));
         const Circle circle = circleOf(image, *option, ratio, ground);
         report += QStringLiteral("%1 ring %2").arg(QLatin1String(name)).arg(circle.ring, 0, 'f', 2);
-        QVERIFY2(circle.ring >= runtime::kNonTextContrast, qPrintable(figures(name, circle.ring)));
+        QVERIFY2(circle.ring >= app::kNonTextContrast, qPrintable(figures(name, circle.ring)));
         if (option->isChecked()) {
             report += QStringLiteral(" dot %1").arg(circle.dot, 0, 'f', 2);
-            QVERIFY2(circle.dot >= runtime::kNonTextContrast,
-                     qPrintable(figures(name, circle.dot)));
+            QVERIFY2(circle.dot >= app::kNonTextContrast, qPrintable(figures(name, circle.dot)));
         }
         report += u"; "_s;
     };
@@ -315,7 +314,7 @@ void TestOptionCircles::ringsDotsAndFocusStandOut()
     if (focusShown) {
         const double frame = focusFrameContrast(focusOnGnom, *focused, ratio, ground);
         report += QStringLiteral("focus frame %1; ").arg(frame, 0, 'f', 2);
-        QVERIFY2(frame >= runtime::kNonTextContrast, qPrintable(figures("focus frame", frame)));
+        QVERIFY2(frame >= app::kNonTextContrast, qPrintable(figures("focus frame", frame)));
     }
 
     driver::clickOption(window, QStringLiteral("Gnom"));
@@ -385,7 +384,7 @@ void TestOptionCircles::circlesFollowAPaletteChange()
         const QColor ground = window.palette().color(QPalette::Window);
         QCOMPARE(ground, palette(name).color(QPalette::Window));
         const double ring = circleOf(rendered(window, 1), *option, 1, ground).ring;
-        QVERIFY2(ring >= runtime::kNonTextContrast, qPrintable(name + figures("", ring)));
+        QVERIFY2(ring >= app::kNonTextContrast, qPrintable(name + figures("", ring)));
     }
     QApplication::setPalette(m_light);
     QCoreApplication::processEvents();

@@ -1,9 +1,9 @@
 #include "calc/class_table.h"
 #include "calc/codes.h"
 #include "main_window/main_window.h"
-#include "runtime/option_button.h"
 #include "support/main_window_driver.h"
 #include "support/modal_responder.h"
+#include "widgets/option_button.h"
 
 #include <QTest>
 
@@ -12,7 +12,7 @@
 
 using main_window::MainWindow;
 using namespace Qt::StringLiterals;
-using runtime::OptionButton;
+using widgets::OptionButton;
 
 // The race and profession options, driven through the window as a user clicks them.
 class TestOptionRules : public QObject

@@ -1,11 +1,12 @@
+#include "app/program_style.h"
+#include "drawing/picture.h"
 #include "info_window/banner.h"
 #include "info_window/info_window.h"
 #include "main_window/artwork.h"
 #include "main_window/main_window.h"
-#include "runtime/picture_box.h"
-#include "runtime/program_style.h"
-#include "runtime/rendered_pictures.h"
+#include "startup/rendered_pictures.h"
 #include "text/bitext.h"
+#include "widgets/picture_box.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -39,19 +40,19 @@ namespace
 QSize titleBannerSize()
 {
     main_window::MainWindow window;
-    return window.findChild<runtime::PictureBox*>(QStringLiteral("Image1"))->size();
+    return window.findChild<widgets::PictureBox*>(QStringLiteral("Image1"))->size();
 }
 
 QSize signatureBannerSize()
 {
     info_window::InfoWindow window(nullptr, text::Language::German);
-    return window.findChild<runtime::PictureBox*>(QStringLiteral("Image1"))->size();
+    return window.findChild<widgets::PictureBox*>(QStringLiteral("Image1"))->size();
 }
 } // namespace
 
 void TestPictures::preDrawnPicturesMatchTheDrawing_data()
 {
-    QTest::addColumn<const runtime::Picture*>("picture");
+    QTest::addColumn<const drawing::Picture*>("picture");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("ratio");
     const QSize title = titleBannerSize();
@@ -65,13 +66,13 @@ void TestPictures::preDrawnPicturesMatchTheDrawing_data()
 
 void TestPictures::preDrawnPicturesMatchTheDrawing()
 {
-    QFETCH(const runtime::Picture*, picture);
+    QFETCH(const drawing::Picture*, picture);
     QFETCH(QSize, size);
     QFETCH(qreal, ratio);
-    QImage preDrawn = runtime::renderedPicture(picture->name, size * ratio);
+    QImage preDrawn = startup::renderedPicture(picture->name, size * ratio);
     QVERIFY(!preDrawn.isNull());
     preDrawn.setDevicePixelRatio(ratio);
-    QCOMPARE(preDrawn, runtime::drawPicture(*picture, size, ratio));
+    QCOMPARE(preDrawn, drawing::drawPicture(*picture, size, ratio));
 }
 
 void TestPictures::pictureBoxShowsThePictureAtAnySize_data()
@@ -84,10 +85,10 @@ void TestPictures::pictureBoxShowsThePictureAtAnySize_data()
 void TestPictures::pictureBoxShowsThePictureAtAnySize()
 {
     QFETCH(QSize, size);
-    runtime::PictureBox box(nullptr, main_window::kTitleBanner);
+    widgets::PictureBox box(nullptr, main_window::kTitleBanner);
     box.resize(size);
     const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QCOMPARE(shown, runtime::drawPicture(main_window::kTitleBanner, size, 1));
+    QCOMPARE(shown, drawing::drawPicture(main_window::kTitleBanner, size, 1));
 }
 
 void TestPictures::iconHasThePreDrawnSizesAndDrawsOthers()
@@ -98,16 +99,16 @@ void TestPictures::iconHasThePreDrawnSizesAndDrawsOthers()
         expected.append(QSize(size, size));
     QCOMPARE(icon.availableSizes(), expected);
     for (const QSize size : expected) {
-        QCOMPARE(icon.pixmap(size).toImage(), runtime::drawPicture(main_window::kIcon, size, 1));
+        QCOMPARE(icon.pixmap(size).toImage(), drawing::drawPicture(main_window::kIcon, size, 1));
     }
     const QSize other(20, 20);
-    QVERIFY(runtime::renderedPicture(main_window::kIcon.name, other).isNull());
-    QCOMPARE(icon.pixmap(other).toImage(), runtime::drawPicture(main_window::kIcon, other, 1));
+    QVERIFY(startup::renderedPicture(main_window::kIcon.name, other).isNull());
+    QCOMPARE(icon.pixmap(other).toImage(), drawing::drawPicture(main_window::kIcon, other, 1));
 }
 
 void TestPictures::extensionIconIsFusionsWhenShown()
 {
-    runtime::ProgramStyle style;
+    app::ProgramStyle style;
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     for (const auto which :
          {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
@@ -119,7 +120,7 @@ void TestPictures::extensionIconIsFusionsWhenShown()
 
 void TestPictures::optionCirclesDifferFromFusionsInTheRingOnly()
 {
-    runtime::ProgramStyle style;
+    app::ProgramStyle style;
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     const QRect place(3, 0, 100, 20);
     const auto shown = [&place](QStyle* with, bool chosen, bool enabled, qreal ratio) {

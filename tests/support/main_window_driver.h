@@ -1,7 +1,7 @@
 #pragma once
 
 #include "main_window/main_window.h"
-#include "runtime/option_button.h"
+#include "widgets/option_button.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -14,9 +14,9 @@
 namespace driver
 {
 
-inline runtime::OptionButton* option(const main_window::MainWindow& w, const QString& name)
+inline widgets::OptionButton* option(const main_window::MainWindow& w, const QString& name)
 {
-    return w.findChild<runtime::OptionButton*>(name);
+    return w.findChild<widgets::OptionButton*>(name);
 }
 
 inline QPushButton* button(const main_window::MainWindow& w, const QString& name)
@@ -42,7 +42,7 @@ inline QString label1(const main_window::MainWindow& w)
 // A left click on the option's indicator.
 inline void clickOption(const main_window::MainWindow& w, const QString& name)
 {
-    runtime::OptionButton* target = option(w, name);
+    widgets::OptionButton* target = option(w, name);
     QVERIFY2(target, qPrintable(name));
     QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(8, target->height() / 2));
 }
@@ -74,10 +74,10 @@ inline QStringList sortedWords(const QString& blankSeparated)
 
 // The sorted names of the options for which the property holds.
 inline QStringList optionsWhere(const main_window::MainWindow& w,
-                                bool (runtime::OptionButton::*property)() const)
+                                bool (widgets::OptionButton::*property)() const)
 {
     QStringList list;
-    for (const runtime::OptionButton* o : w.findChildren<runtime::OptionButton*>()) {
+    for (const widgets::OptionButton* o : w.findChildren<widgets::OptionButton*>()) {
         if ((o->*property)())
             list << o->objectName();
     }
@@ -87,12 +87,12 @@ inline QStringList optionsWhere(const main_window::MainWindow& w,
 
 inline QStringList chosen(const main_window::MainWindow& w)
 {
-    return optionsWhere(w, &runtime::OptionButton::isChecked);
+    return optionsWhere(w, &widgets::OptionButton::isChecked);
 }
 
 inline QStringList enabled(const main_window::MainWindow& w)
 {
-    return optionsWhere(w, &runtime::OptionButton::isEnabled);
+    return optionsWhere(w, &widgets::OptionButton::isEnabled);
 }
 
 // Runs a blank-separated sequence: option names are clicked; "english" and "deutsch" trigger

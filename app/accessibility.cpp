@@ -1,0 +1,140 @@
+#include "app/accessibility.h"
+
+#include "widgets/frame.h"
+#include "widgets/option_button.h"
+#include "widgets/picture_box.h"
+#include "widgets/prompt_label.h"
+
+#include <QAccessibleWidget>
+#include <QTimer>
+
+namespace app
+{
+namespace
+{
+
+// A caption without its mnemonic markers: "&&" is a literal ampersand.
+QString withoutMnemonic(const QString& caption)
+{
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        plain += caption[i];
+    }
+    return plain;
+}
+
+class AccessibleOption : public QAccessibleWidget
+{
+  public:
+    explicit AccessibleOption(widgets::OptionButton* option)
+        : QAccessibleWidget(option, QAccessible::RadioButton)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        // The generic name of a widget in a frame is the frame's title; an option's is its own
+        // caption.
+        if (kind == QAccessible::Name && option()->accessibleName().isEmpty())
+            return withoutMnemonic(option()->text());
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = option()->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (option()->isEnabled())
+            names.prepend(toggleAction());
+        return names;
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (name == toggleAction() || name == pressAction()) {
+            // Run from the event loop, as a button's press is: the click cascade of an extra
+            // character can take long, and the assistive technology waits for the call.
+            QTimer::singleShot(0, option(), [option = option()] {
+                if (option->isEnabled())
+                    option->click();
+            });
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+  private:
+    widgets::OptionButton* option() const { return static_cast<widgets::OptionButton*>(widget()); }
+};
+
+class AccessiblePicture : public QAccessibleWidget, public QAccessibleImageInterface
+{
+  public:
+    explicit AccessiblePicture(widgets::PictureBox* picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString imageDescription() const override { return text(QAccessible::Name); }
+    QSize imageSize() const override { return widget()->size(); }
+    QPoint imagePosition() const override { return rect().topLeft(); }
+};
+
+// The prompt is a notification: screen readers speak one when it is shown, which the label
+// announces for each new instruction. Its name is the instruction on show.
+class AccessiblePrompt : public QAccessibleWidget
+{
+  public:
+    explicit AccessiblePrompt(widgets::PromptLabel* prompt)
+        : QAccessibleWidget(prompt, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const auto* prompt = static_cast<const widgets::PromptLabel*>(widget());
+        if (kind == QAccessible::Name && prompt->accessibleName().isEmpty())
+            return prompt->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* createInterface(const QString&, QObject* object)
+{
+    if (auto* option = qobject_cast<widgets::OptionButton*>(object))
+        return new AccessibleOption(option);
+    if (auto* picture = qobject_cast<widgets::PictureBox*>(object))
+        return new AccessiblePicture(picture);
+    if (auto* prompt = qobject_cast<widgets::PromptLabel*>(object))
+        return new AccessiblePrompt(prompt);
+    if (auto* outline = qobject_cast<widgets::Outline*>(object))
+        return new QAccessibleWidget(outline, QAccessible::Grouping);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleInterfaces()
+{
+    // Removed first, so that preparing the application twice installs it once.
+    QAccessible::removeFactory(createInterface);
+    QAccessible::installFactory(createInterface);
+}
+
+} // namespace app

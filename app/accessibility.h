@@ -1,0 +1,11 @@
+#pragma once
+
+namespace app
+{
+
+// Lets assistive technology see the options as radio buttons with their checked state (Qt reports
+// a radio button without auto-exclusivity as a check box), the pictures as named images, the
+// prompt as a notification and the outlines as groupings.
+void installAccessibleInterfaces();
+
+} // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QProxyStyle>
+#include <QStyleOptionButton>
+
+namespace app
+{
+
+// The Fusion style, except that the menu bar's extension buttons' icons are loaded when first
+// shown (startup::deferredStandardIcon), and the option circles, of which a window shows dozens in
+// a few states, are drawn once per state and colours and copied (startup::drawCachedCircle); their
+// rings, dots and focus frames stand out from the ground in any palette, dark and high-contrast
+// ones too, and a circle shrinks to fit an option lower than itself. And a menu bar entry reached
+// by the keyboard is highlighted as one under the mouse is: Fusion marks it only while its menu is
+// open, and the main window's entries have no menus.
+class ProgramStyle : public QProxyStyle
+{
+    Q_OBJECT
+  public:
+    ProgramStyle();
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget = nullptr) const override;
+
+  private:
+    void drawOption(const QStyleOptionButton& option, QPainter* painter,
+                    const QWidget* widget) const;
+    void drawOptionFocusFrame(const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const;
+};
+
+} // namespace app

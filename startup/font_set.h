@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+class QLineEdit;
+
+namespace startup
+{
+
+// Which fonts the toolkit's font database is made from.
+enum class FontSet {
+    Program, // the families the program draws with and the desktop's fonts
+    System,  // every font of the system, as without the limit
+};
+
+// Limits the fonts the toolkit lists to the families the program draws with: each row of
+// `families` is a family with the ones that stand in for it, in order of preference, and the first
+// installed one of a row is taken; `desktopFamilies` (see desktopFamilies()) are added as
+// fontconfig resolves them, generic names such as "Sans Serif" included. The system's and the
+// user's fontconfig rules (aliases, hinting, antialiasing, sub-pixel order) stay in force, so the
+// same files are drawn the same way; only listing every installed font at start-up is saved. When
+// no family of a row is installed, the system's whole set stays. Call after the application object
+// is made and before the first text is measured.
+FontSet limitFontSet(const QList<QStringList>& families, const QStringList& desktopFamilies);
+
+// The families of the fonts the desktop gives the program: the application's font, which the
+// dialogs show, and the title font.
+QStringList desktopFamilies();
+
+// Lets `field` show every character typed into it: a character that no font in the toolkit's
+// database has is looked up in the system's whole set, and the font that has it is added.
+void showAnyTypedCharacter(QLineEdit& field);
+
+} // namespace startup

@@ -1,0 +1,198 @@
+// The toolkit builds its font database once per process, so every case starts this executable
+// again as a child that sets up its fonts one way and reports what the database holds.
+#include "app/application.h"
+#include "startup/font_set.h"
+#include "widgets/form_fonts.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+const QString kChildOption = QStringLiteral("--font-set-child");
+const QString kMissingFamily = QStringLiteral("Tyrvane Missing Sans");
+// A snowman: DejaVu Sans has it, the Liberation fonts do not.
+constexpr char32_t kSnowman = 0x2603;
+
+// The fonts the windows draw with, as the windows make them.
+QList<QFont> drawnFonts()
+{
+    QFont layoutBold = widgets::largeFormFont();
+    layoutBold.setBold(true);
+    QFont serifBold(QStringLiteral("Liberation Serif"));
+    serifBold.setBold(true);
+    QFont sansBold(QStringLiteral("Liberation Sans"));
+    sansBold.setBold(true);
+    QFont script(QStringLiteral("Z003"));
+    script.setStyleHint(QFont::Cursive);
+    script.setItalic(true);
+    QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    title.setBold(true);
+    return {widgets::largeFormFont(),
+            widgets::defaultFormFont(),
+            layoutBold,
+            serifBold,
+            sansBold,
+            script,
+            QGuiApplication::font(),
+            title};
+}
+
+void print(const QString& line)
+{
+    std::fputs(qPrintable(line + u'\n'), stdout);
+}
+
+// What a child reports: the set it got, the families in the database and the face each drawn
+// font resolves to.
+int runChild(const QString& mode)
+{
+    int argc = 1;
+    char name[] = "test_font_set";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    app::prepareApplication();
+    startup::FontSet set = startup::FontSet::System;
+    if (mode == u"program")
+        set = startup::limitFontSet(app::drawnFamilies(), startup::desktopFamilies());
+    else if (mode == u"missing")
+        set = startup::limitFontSet({app::drawnFamilies().first(), {kMissingFamily}},
+                                    startup::desktopFamilies());
+    else if (mode == u"typing")
+        set = startup::limitFontSet({{QStringLiteral("Liberation Sans")}}, {});
+    print(QStringLiteral("set=") + (set == startup::FontSet::Program ? QStringLiteral("program")
+                                                                     : QStringLiteral("system")));
+    for (const QString& family : QFontDatabase::families())
+        print(QStringLiteral("family=") + family);
+    for (const QFont& font : drawnFonts()) {
+        const QFontInfo info(font);
+        print(QStringLiteral("face=%1|%2|%3|%4")
+                  .arg(info.family(), info.styleName())
+                  .arg(info.weight())
+                  .arg(info.italic()));
+    }
+    if (mode == u"typing") {
+        QLineEdit field;
+        field.setFont(QFont(QStringLiteral("Liberation Sans")));
+        startup::showAnyTypedCharacter(field);
+        const auto shown = [&field] { return QFontMetrics(field.font()).inFontUcs4(kSnowman); };
+        print(QStringLiteral("shown_before=%1").arg(shown()));
+        field.setText(QStringLiteral("12") + QString::fromUcs4(&kSnowman, 1));
+        print(QStringLiteral("shown_after=%1").arg(shown()));
+    }
+    return 0;
+}
+
+struct Report {
+    QString set;
+    QStringList families;
+    QStringList faces;
+    QStringList typing;
+};
+
+Report childReport(const QString& mode)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {kChildOption, mode});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+        return {};
+    Report report;
+    const QString output = QString::fromUtf8(child.readAllStandardOutput());
+    for (const QString& line : output.split(u'\n', Qt::SkipEmptyParts)) {
+        const QString value = line.section(u'=', 1);
+        if (line.startsWith(u"set="))
+            report.set = value;
+        else if (line.startsWith(u"family=")) // without the foundry the toolkit may add
+            report.families.append(value.section(QStringLiteral(" ["), 0, 0));
+        else if (line.startsWith(u"face="))
+            report.faces.append(value);
+        else
+            report.typing.append(line);
+    }
+    return report;
+}
+
+// The names the toolkit lists for fontconfig's generic families, whichever fonts are installed.
+const QStringList kGenericNames = {QStringLiteral("Serif"), QStringLiteral("Sans Serif"),
+                                   QStringLiteral("Monospace")};
+} // namespace
+
+class TestFontSet : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void initTestCase()
+    {
+        system = childReport(QStringLiteral("system"));
+        QCOMPARE(system.set, QStringLiteral("system"));
+        QVERIFY(!system.families.isEmpty());
+    }
+
+    // Only the families drawn with and the desktop's font are listed, and every font the windows
+    // use resolves to the same face as with the whole set.
+    void programSetHoldsTheDrawnFamiliesOnly()
+    {
+        const Report program = childReport(QStringLiteral("program"));
+        QCOMPARE(program.set, QStringLiteral("program"));
+        QCOMPARE(program.faces, system.faces);
+        QStringList expected = kGenericNames;
+        expected << QStringLiteral("Liberation Sans") << QStringLiteral("Liberation Serif")
+                 << QStringLiteral("Z003");
+        for (const QString& face : system.faces)
+            expected.append(face.section(u'|', 0, 0).section(QStringLiteral(" ["), 0, 0));
+        // A family's width variants ("DejaVu Sans Condensed") come with its files.
+        const auto isExpected = [&expected](const QString& family) {
+            return std::any_of(expected.begin(), expected.end(), [&family](const QString& name) {
+                return family == name || family.startsWith(name + u' ');
+            });
+        };
+        for (const QString& family : program.families)
+            QVERIFY2(isExpected(family), qPrintable(family));
+        for (const QString& family : expected.mid(kGenericNames.size(), 3))
+            QVERIFY2(program.families.contains(family), qPrintable(family));
+        QVERIFY(program.families.size() < system.families.size());
+    }
+
+    void missingFamilyKeepsTheSystemSet()
+    {
+        const Report missing = childReport(QStringLiteral("missing"));
+        QCOMPARE(missing.set, QStringLiteral("system"));
+        QCOMPARE(missing.families, system.families);
+        QCOMPARE(missing.faces, system.faces);
+    }
+
+    // A character that the program's fonts lack, typed into a field, brings in the font of the
+    // system's set that has it.
+    void typedCharacterBringsItsFont()
+    {
+        if (!system.families.contains(QStringLiteral("DejaVu Sans")))
+            QSKIP("needs DejaVu Sans, which has the character the Liberation fonts lack");
+        const Report typing = childReport(QStringLiteral("typing"));
+        QCOMPARE(typing.set, QStringLiteral("program"));
+        QVERIFY(!typing.families.contains(QStringLiteral("DejaVu Sans")));
+        QCOMPARE(typing.typing,
+                 QStringList({QStringLiteral("shown_before=0"), QStringLiteral("shown_after=1")}));
+    }
+
+  private:
+    Report system;
+};
+
+int main(int argc, char* argv[])
+{
+    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == kChildOption)
+        return runChild(QString::fromLocal8Bit(argv[2]));
+    QApplication app(argc, argv);
+    TestFontSet test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_font_set.moc"
