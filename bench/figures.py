@@ -65,15 +65,18 @@ def clicks(path):
     unit_ms = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
     times = defaultdict(list)  # benchmark -> ms per repetition
     for entry in json.load(open(path, encoding="utf-8"))["benchmarks"]:
+        # The library appends how it timed: "click/reset/manual_time", "calc/level/1/real_time".
+        name = re.sub(r"/(manual|real)_time$", "", entry["run_name"])
         if entry.get("error_occurred"):
-            print(f"{entry['run_name']} failed: {entry['error_message']}")
+            print(f"{name} failed: {entry['error_message']}")
         elif entry["run_type"] == "iteration":
-            times[entry["run_name"]].append(entry["real_time"] * unit_ms[entry["time_unit"]])
+            times[name].append(entry["real_time"] * unit_ms[entry["time_unit"]])
 
     print(f"{'benchmark':24} {'median':>10} {'of a frame':>11} {'repetitions':>12}")
     for name, runs in times.items():
         ms = median(runs)
-        print(f"{name:24} {ms:7.3f} ms {100 * ms / FRAME_MS:10.2f} % {len(runs):12d}")
+        shown = f"{ms:7.3f} ms" if ms >= 0.1 else f"{ms * 1e3:7.2f} µs"
+        print(f"{name:24} {shown} {100 * ms / FRAME_MS:9.2f} % {len(runs):12d}")
     for prefix, goal in (("click/", "every click"), ("info/", "opening the information window")):
         measured = [(median(runs), name) for name, runs in times.items() if name.startswith(prefix)]
         if measured:
