@@ -1,7 +1,8 @@
-// Starts a program under X and reports, in milliseconds from the fork, when its first top-level
-// window was mapped and when the program first drew into it (X DAMAGE), then closes the window as
-// a user would and reports the program's peak resident memory (wait4, as /usr/bin/time does).
-// The program needs no hook: every program, the bare window too, is measured the same way.
+// Starts a program under X and reports, in milliseconds from the fork, when the program first
+// drew into a mapped top-level window of its own (X DAMAGE), then closes the window as a window
+// manager would and reports the program's peak resident memory (wait4, as /usr/bin/time does)
+// and the window's size. The program needs no hook: every program, the bare window too, is
+// measured the same way. bench/figures.py turns the runs into figures.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -17,7 +18,6 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <string>
 
 namespace
 {
@@ -52,10 +52,12 @@ void closeWindow(xcb_connection_t* connection, xcb_window_t window)
     xcb_flush(connection);
 }
 
-// Waits for the program to end by itself, then ends it; returns its resource usage.
-rusage reap(pid_t child, int& status)
+// Waits up to five seconds for the program to end by itself, then ends it; returns its resource
+// usage.
+rusage reap(pid_t child)
 {
     rusage usage{};
+    int status = 0;
     const double giveUp = nowMs() + 5000;
     while (wait4(child, &status, WNOHANG, &usage) == 0) {
         if (nowMs() > giveUp) {
@@ -68,40 +70,17 @@ rusage reap(pid_t child, int& status)
     return usage;
 }
 
-struct Options {
-    double lingerMs = 300;
-    double timeoutMs = 20000;
-    char** program = nullptr;
-};
-
-bool parse(int argc, char** argv, Options& options)
-{
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--" && i + 1 < argc) {
-            options.program = argv + i + 1;
-            return true;
-        }
-        if (i + 1 >= argc)
-            return false;
-        if (arg == "--linger")
-            options.lingerMs = std::atof(argv[++i]);
-        else if (arg == "--timeout")
-            options.timeoutMs = std::atof(argv[++i]);
-        else
-            return false;
-    }
-    return false;
-}
+// How long the program runs after its first frame, so that its peak memory is that of a running
+// program, and how long the probe waits for that frame.
+constexpr double kLingerMs = 300;
+constexpr double kTimeoutMs = 20000;
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    Options options;
-    if (!parse(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: first_frame_probe [--linger MS] [--timeout MS] -- PROGRAM [ARGS]\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: first_frame_probe PROGRAM [ARGS]\n");
         return 2;
     }
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -125,18 +104,17 @@ int main(int argc, char** argv)
     const double start = nowMs();
     const pid_t child = fork();
     if (child == 0) {
-        execvp(options.program[0], options.program);
+        execvp(argv[1], argv + 1);
         std::perror("first_frame_probe: exec");
         _exit(127);
     }
 
     // Top-level windows of the program, and whether each is mapped yet.
     std::map<xcb_window_t, bool> mapped;
-    double mapMs = -1;
     double frameMs = -1;
     xcb_window_t shown = XCB_WINDOW_NONE;
     pollfd watch{xcb_get_file_descriptor(connection), POLLIN, 0};
-    while (frameMs < 0 && nowMs() - start < options.timeoutMs) {
+    while (frameMs < 0 && nowMs() - start < kTimeoutMs) {
         poll(&watch, 1, 50);
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
             const std::uint8_t type = event->response_type & 0x7f;
@@ -150,11 +128,8 @@ int main(int argc, char** argv)
                 }
             } else if (type == XCB_MAP_NOTIFY) {
                 const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
-                if (mapped.contains(map->window)) {
+                if (mapped.contains(map->window))
                     mapped[map->window] = true;
-                    if (mapMs < 0)
-                        mapMs = nowMs() - start;
-                }
             } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
                 const auto* drawn = reinterpret_cast<xcb_damage_notify_event_t*>(event);
                 const auto it = mapped.find(drawn->drawable);
@@ -181,14 +156,11 @@ int main(int argc, char** argv)
     std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, shown), nullptr),
         &std::free);
-    // Let the program settle, so that the peak memory is that of a running program.
-    usleep(useconds_t(options.lingerMs * 1000));
+    usleep(useconds_t(kLingerMs * 1000));
     closeWindow(connection, shown);
-    int status = 0;
-    const rusage usage = reap(child, status);
-    std::printf("map_ms=%.2f frame_ms=%.2f max_rss_kib=%ld size=%dx%d exit=%d\n", mapMs, frameMs,
-                usage.ru_maxrss, geometry ? geometry->width : 0, geometry ? geometry->height : 0,
-                WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+    const rusage usage = reap(child);
+    std::printf("frame_ms=%.2f max_rss_kib=%ld size=%dx%d\n", frameMs, usage.ru_maxrss,
+                geometry ? geometry->width : 0, geometry ? geometry->height : 0);
     xcb_disconnect(connection);
     return 0;
 }

@@ -4,9 +4,9 @@
 # with --check and names the command that installs them.
 #
 # Usage: scripts/install-deps.sh [--check] [SET | PACKAGE]...
-#   SET: display, a11y, desktop, wayland, screenshots, fuzz, bench, startup, peers, rich-fonts,
-#   deb, package, format, debian13, ci (every set but peers and rich-fonts); any other word is a
-#   package name.
+#   SET: tests, display, a11y, desktop, wayland, screenshots, fuzz, bench, startup, rich-fonts,
+#   deb, package, format, debian13, ci (every set but rich-fonts); any other word is a package
+#   name.
 set -euo pipefail
 
 check=no
@@ -40,15 +40,15 @@ add_set() {
     wayland) add_set display && packages+=(weston python3) ;;
     screenshots) add_set display && packages+=(openbox xdotool imagemagick qt6-gtk-platformtheme) ;;
     fuzz) packages+=(clang) && add_clang_runtime ;;
-    bench) packages+=(libbenchmark-dev libxcb-damage0-dev pkg-config) ;;
+    # The test command also compiles the benchmarks, so that they keep building.
+    tests) packages+=(libbenchmark-dev libxcb-damage0-dev pkg-config) ;;
+    # Running them: bench/figures.py turns their output into figures.
+    bench) add_set tests && packages+=(python3) ;;
     # xcalc (x11-apps) is the calculator the start-up goal names; xfonts-base holds its fonts.
-    startup) add_set bench && add_set display && packages+=(x11-utils x11-apps xfonts-base) ;;
-    # The other desktop calculators start-up is compared with; Debian 13 has no speedcrunch.
+    startup) add_set bench && add_set display && packages+=(x11-apps xfonts-base) ;;
     # A desktop with Debian's usual font set, for measuring the start-up there.
     rich-fonts) packages+=(fonts-noto-core fonts-noto-extra fonts-noto-cjk fonts-noto-ui-core
         fonts-noto-color-emoji fonts-cantarell fonts-dejavu-extra) ;;
-    peers) packages+=(galculator kcalc qalculate-gtk gnome-calculator)
-        if apt-cache show speedcrunch >/dev/null 2>&1; then packages+=(speedcrunch); fi ;;
     # Building the Debian package (dpkg-shlibdeps finds its library dependencies), and checking it.
     deb) packages+=(file dpkg-dev) ;;
     package) add_set deb && packages+=(desktop-file-utils appstream lintian fakeroot) ;;

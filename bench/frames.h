@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QSet>
 
+#include <chrono>
+
 class QWidget;
 
 namespace bench
@@ -33,6 +35,14 @@ template <class Action> bool frameAfter(QWidget* window, Action&& action)
     PaintSpy spy;
     action();
     return spy.waitForFrame(window);
+}
+
+// Wall-clock seconds that the action takes.
+template <class Action> double secondsOf(Action&& action)
+{
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 } // namespace bench

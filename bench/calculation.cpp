@@ -1,18 +1,18 @@
 #include "calc/class_table.h"
 #include "calc/level.h"
 #include "calc/total.h"
-#include "ratio_table.h"
 #include "text/result_message.h"
 
 #include <QLocale>
 
-namespace bench
-{
+#include <benchmark/benchmark.h>
+
 namespace
 {
 
 // What "Berechnen" computes once the level is typed, without the dialogs: reading the level,
-// the total of class 12 (Gnom and Wizard, the worked example) and the result message.
+// the total of class 12 (Gnom and Wizard, the worked example) and the result message. The points
+// loop runs once per level, so the level is the argument.
 void calculation(benchmark::State& state)
 {
     const QLocale german(QLocale::German);
@@ -31,15 +31,11 @@ void calculation(benchmark::State& state)
 
 } // namespace
 
-void registerCalcBenchmarks()
-{
-    // Timed by the library: one calculation is far below the resolution of a manual timer.
-    for (const int level : {1, 1000, 32768}) {
-        const std::string name = "calc/level_" + std::to_string(level);
-        benchmark::internal::Benchmark* run =
-            addCompared(name, level == 1 ? std::string() : "calc/level_1", calculation);
-        run->UseRealTime()->Unit(benchmark::kNanosecond)->Arg(level);
-    }
-}
-
-} // namespace bench
+// Timed by the library: one calculation is far below the resolution of a manual timer.
+BENCHMARK(calculation)
+    ->Name("calc/level")
+    ->Arg(1)
+    ->Arg(1000)
+    ->Arg(32768)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);

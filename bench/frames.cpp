@@ -1,4 +1,4 @@
-#include "paint_spy.h"
+#include "frames.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
