@@ -1,6 +1,7 @@
 #include "app/contrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace app
@@ -8,10 +9,19 @@ namespace app
 namespace
 {
 
+// The linear light of an 8-bit sRGB channel value. A window's options weigh dozens of colours
+// while they are first drawn; a power function per channel would cost more than the rest of it.
 double linear(int channel)
 {
-    const double value = channel / 255.0;
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> linearOf{};
+        for (std::size_t i = 0; i < linearOf.size(); ++i) {
+            const double value = double(i) / 255.0;
+            linearOf[i] = value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        }
+        return linearOf;
+    }();
+    return table[std::size_t(std::clamp(channel, 0, 255))];
 }
 
 double weakestContrast(const QColor& colour, std::initializer_list<QColor> grounds)

@@ -10,6 +10,8 @@
 #include <QStyleOptionMenuItem>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace app
 {
@@ -28,10 +30,10 @@ struct CircleColours {
     QColor dotFill;
 };
 
-// The outline Fusion gives a control with the keyboard focus.
-QColor focusOutline(const QPalette& palette)
+// The outline Fusion gives a control with the keyboard focus, from the palette's highlight.
+QColor focusOutline(const QColor& highlight)
 {
-    QColor outline = palette.color(QPalette::Highlight).darker(125);
+    QColor outline = highlight.darker(125);
     if (outline.value() > 160)
         outline.setHsl(outline.hue(), outline.saturation(), 160);
     return outline;
@@ -42,17 +44,43 @@ bool showsKeyboardFocus(QStyle::State state)
     return (state & QStyle::State_HasFocus) && (state & QStyle::State_KeyboardFocusChange);
 }
 
-// Fusion's colours, except where a ring, a focus outline or a dot would not stand out from what
-// it is drawn on: dark palettes give a ring darker than the ground, light ones a faint grey.
-CircleColours circleColours(const QStyleOption& option)
+// What an option circle's colours are weighed from: the palette's colours and the circle's state.
+struct CircleInputs {
+    QColor window;
+    QColor base;
+    QColor windowText;
+    QColor text;
+    QColor highlight;
+    bool sunken = false;
+    bool on = false;
+    bool focusShown = false;
+
+    bool operator==(const CircleInputs&) const = default;
+};
+
+CircleInputs circleInputs(const QStyleOption& option)
 {
     const QPalette& palette = option.palette;
-    const QColor window = palette.color(QPalette::Window);
-    const QColor base = palette.color(QPalette::Base);
+    return {.window = palette.color(QPalette::Window),
+            .base = palette.color(QPalette::Base),
+            .windowText = palette.color(QPalette::WindowText),
+            .text = palette.color(QPalette::Text),
+            .highlight = palette.color(QPalette::Highlight),
+            .sunken = bool(option.state & QStyle::State_Sunken),
+            .on = bool(option.state & QStyle::State_On),
+            .focusShown = showsKeyboardFocus(option.state)};
+}
+
+// Fusion's colours, except where a ring, a focus outline or a dot would not stand out from what
+// it is drawn on: dark palettes give a ring darker than the ground, light ones a faint grey.
+CircleColours circleColours(const CircleInputs& inputs)
+{
+    const QColor& window = inputs.window;
+    const QColor& base = inputs.base;
     CircleColours colours;
-    if (option.state & QStyle::State_Sunken) {
+    if (inputs.sunken) {
         // A pressed circle is filled with 15 % of the text colour.
-        const QColor text = palette.color(QPalette::WindowText);
+        const QColor& text = inputs.windowText;
         const auto merged = [](int ground, int ink) { return ground * 85 / 100 + ink * 15 / 100; };
         colours.fill = QColor(merged(base.red(), text.red()), merged(base.green(), text.green()),
                               merged(base.blue(), text.blue()));
@@ -60,10 +88,10 @@ CircleColours circleColours(const QStyleOption& option)
         colours.fill = base;
     }
     const QColor preferredRing =
-        showsKeyboardFocus(option.state) ? focusOutline(palette) : window.darker(150);
+        inputs.focusShown ? focusOutline(inputs.highlight) : window.darker(150);
     colours.ring = standingOut(preferredRing, {window, colours.fill}, kRingContrast);
-    if (option.state & QStyle::State_On) {
-        const QColor dot = palette.color(QPalette::Text).darker(120);
+    if (inputs.on) {
+        const QColor dot = inputs.text.darker(120);
         colours.dotOutline = dot;
         colours.dotOutline.setAlpha(200);
         colours.dotFill = dot;
@@ -106,7 +134,31 @@ QString circleLook(const CircleColours& colours)
 
 } // namespace
 
-ProgramStyle::ProgramStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+struct ProgramStyle::WeighedCircles {
+    // A palette has a few states of circles; the list starts again should palettes keep changing.
+    static constexpr std::size_t kMostKept = 64;
+    std::vector<std::pair<CircleInputs, CircleColours>> kept;
+
+    const CircleColours& colours(const CircleInputs& inputs)
+    {
+        const auto found = std::find_if(kept.begin(), kept.end(), [&inputs](const auto& entry) {
+            return entry.first == inputs;
+        });
+        if (found != kept.end())
+            return found->second;
+        if (kept.size() >= kMostKept)
+            kept.clear();
+        kept.emplace_back(inputs, circleColours(inputs));
+        return kept.back().second;
+    }
+};
+
+ProgramStyle::ProgramStyle()
+    : QProxyStyle(QStringLiteral("Fusion")), m_weighedCircles(std::make_unique<WeighedCircles>())
+{
+}
+
+ProgramStyle::~ProgramStyle() = default;
 
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
                                  const QWidget* widget) const
@@ -128,7 +180,7 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         return;
     }
     const int side = std::min(option->rect.width(), option->rect.height());
-    const CircleColours colours = circleColours(*option);
+    const CircleColours colours = m_weighedCircles->colours(circleInputs(*option));
     startup::drawCachedCircle(*painter, option->rect.topLeft(), side, circleLook(colours),
                               [&colours](QPainter& circlePainter, const QRectF& box) {
                                   drawCircle(circlePainter, box, colours);
@@ -147,7 +199,8 @@ void ProgramStyle::drawOptionFocusFrame(const QStyleOption* option, QPainter* pa
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->translate(0.5, 0.5);
-    painter->setPen(standingOut(focusOutline(option->palette), {window}, kNonTextContrast));
+    painter->setPen(standingOut(focusOutline(option->palette.color(QPalette::Highlight)), {window},
+                                kNonTextContrast));
     painter->setBrush(Qt::NoBrush);
     painter->drawRoundedRect(option->rect.adjusted(0, 0, -1, -1), 1, 1);
     painter->restore();

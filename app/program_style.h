@@ -3,6 +3,8 @@
 #include <QProxyStyle>
 #include <QStyleOptionButton>
 
+#include <memory>
+
 namespace app
 {
 
@@ -18,6 +20,7 @@ class ProgramStyle : public QProxyStyle
     Q_OBJECT
   public:
     ProgramStyle();
+    ~ProgramStyle() override;
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
@@ -33,6 +36,12 @@ class ProgramStyle : public QProxyStyle
                     const QWidget* widget) const;
     void drawOptionFocusFrame(const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const;
+
+    // The colours of the option circles drawn so far, by what they were weighed from: finding
+    // colours that stand out takes dozens of contrast measures, and every circle of a state shares
+    // them.
+    struct WeighedCircles;
+    std::unique_ptr<WeighedCircles> m_weighedCircles;
 };
 
 } // namespace app
