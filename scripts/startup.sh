@@ -31,10 +31,21 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTYRVANE_BUILD_BENCH
 cmake --build "$build" -j2 >/dev/null
 
 probe=$build/bench/first_frame_probe
-program=$build/app/tyrvane
 results=$(mktemp -d)
 source scripts/lib/display.sh
 trap 'display_stop; rm -rf "$results"' EXIT
+# Every program runs from a copy made the same way: the same bytes as the linker wrote them start
+# with about half a MiB more resident than a copy of them, which would count against a fresh build
+# measured beside copied ones.
+mkdir "$results/bin"
+program=$results/bin/tyrvane
+bare=$results/bin/bare_window
+cp "$build/app/tyrvane" "$program"
+cp "$build/bench/bare_window" "$bare"
+for i in "${!commands[@]}"; do
+    cp "${commands[$i]}" "$results/bin/compared-$i"
+    commands[i]=$results/bin/compared-$i
+done
 display_start 1280x1024 -noreset
 # Every process starts from the same empty home and without a session bus, as on a fresh login
 # without a desktop; first-run files are written in the warm-up rounds.
@@ -44,7 +55,7 @@ unset DBUS_SESSION_BUS_ADDRESS XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
 
 # The bare window takes the size the program's window has on this screen.
 size=$("$probe" "$program" 2>/dev/null | sed -n 's/.* size=\([0-9]*x[0-9]*\).*/\1/p')
-commands=("$program" "$build/bench/bare_window $size" xcalc "${commands[@]}")
+commands=("$program" "$bare $size" xcalc "${commands[@]}")
 labels=("the program" "bare window" xcalc "${labels[@]}")
 
 # round FILE ROUND: one run of every process, each a line "PROCESS<TAB>ROUND<TAB>figures".
