@@ -34,6 +34,19 @@ display_track() {
     display_pids+=("$1")
 }
 
+# display_wait NAME LOG TEST PATH: waits up to ten seconds for [ TEST PATH ] to hold; if it never
+# does, says that NAME did not start, shows its log and fails.
+display_wait() {
+    local name=$1 log=$2 test=$3 path=$4 _
+    for _ in $(seq 100); do
+        [ "$test" "$path" ] && return 0
+        sleep 0.1
+    done
+    echo "$name did not start:" >&2
+    cat "$log" >&2
+    return 1
+}
+
 display_start() {
     display_stop
     display_dir=$(mktemp -d)
@@ -44,16 +57,7 @@ display_start() {
     Xvfb -displayfd 3 -screen 0 "${geometry}x24" -nolisten tcp "$@" \
         3>"$display_dir/number" >"$display_dir/xvfb.log" 2>&1 &
     display_track $!
-    local _
-    for _ in $(seq 100); do
-        [ -s "$display_dir/number" ] && break
-        sleep 0.1
-    done
-    if [ ! -s "$display_dir/number" ]; then
-        echo "Xvfb did not start:" >&2
-        cat "$display_dir/xvfb.log" >&2
-        return 1
-    fi
+    display_wait Xvfb "$display_dir/xvfb.log" -s "$display_dir/number" || return 1
     DISPLAY=:$(cat "$display_dir/number")
     export DISPLAY
 }
@@ -69,19 +73,11 @@ display_start_openbox() {
 # fails on a compositor without a keyboard seat, such as weston's headless backend; Qt 6.8 does
 # not, so the headless backend will do once Qt 6.4 is no longer built for.
 display_start_weston() {
-    local width=${1%x*} height=${1#*x} socket=tyrvane-$$ _
+    local width=${1%x*} height=${1#*x} socket=tyrvane-$$
     export XDG_RUNTIME_DIR=$display_dir
     weston --backend=x11-backend.so --socket="$socket" --width="$width" --height="$height" \
         --idle-time=0 >"$display_dir/weston.log" 2>&1 &
     display_track $!
-    for _ in $(seq 100); do
-        [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-        sleep 0.1
-    done
-    if [ ! -S "$XDG_RUNTIME_DIR/$socket" ]; then
-        echo "weston did not start:" >&2
-        cat "$display_dir/weston.log" >&2
-        return 1
-    fi
+    display_wait weston "$display_dir/weston.log" -S "$XDG_RUNTIME_DIR/$socket" || return 1
     export WAYLAND_DISPLAY=$socket
 }
