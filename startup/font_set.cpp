@@ -244,15 +244,17 @@ FontSet limitFontSet(const QList<QStringList>& families, const QStringList& desk
 void showAnyTypedCharacter(QLineEdit& field)
 {
     QObject::connect(&field, &QLineEdit::textChanged, &field,
-                     [&field, lookedUp = QSet<uint>()](const QString& typed) mutable {
+                     [&field, seen = QSet<uint>()](const QString& typed) mutable {
                          const QFontMetrics metrics(field.font());
                          QList<uint> missing;
+                         // Each character is asked about once: a pasted text holds few distinct
+                         // ones, but every change of the field reports the whole text.
                          for (const uint character : typed.toUcs4()) {
-                             if (QChar::isPrint(character) && !metrics.inFontUcs4(character) &&
-                                 !lookedUp.contains(character)) {
-                                 lookedUp.insert(character);
+                             if (seen.contains(character))
+                                 continue;
+                             seen.insert(character);
+                             if (QChar::isPrint(character) && !metrics.inFontUcs4(character))
                                  missing.append(character);
-                             }
                          }
                          if (missing.isEmpty())
                              return;
