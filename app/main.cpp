@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
     if (const auto exitStatus = app::handleCommandLine(argc, argv))
         return *exitStatus;
     QApplication app(argc, argv);
-    startup::limitFontSet(app::drawnFamilies(), startup::desktopFamilies());
+    startup::limitFontSet(app::drawnFamilies(), startup::DesktopFonts::Kept);
     QApplication::setDesktopFileName(QStringLiteral("example.tyrvane.Dedizavavoru"));
     app::prepareApplication();
     main_window::MainWindow window;

@@ -12,7 +12,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -61,6 +60,25 @@ QStringList familiesOf(const FcPattern* pattern)
     return families;
 }
 
+// The system's and the user's configuration with the index of the installed fonts, as fontconfig
+// makes it at its own start, less one step: that start also reads every rule file fontconfig
+// ships, used or not, for their descriptions alone (a listing for configuration tools), which is
+// about a third of its work. Where fontconfig's start would do more than read the configuration
+// (no configuration file, no cache folder named), its own start is taken.
+Config systemConfiguration()
+{
+    Config config(FcConfigCreate());
+    if (config && FcConfigParseAndLoad(config.get(), nullptr, FcTrue)) {
+        FcStrList* const cacheFolders = FcConfigGetCacheDirs(config.get());
+        const bool cached = cacheFolders && FcStrListNext(cacheFolders);
+        if (cacheFolders)
+            FcStrListDone(cacheFolders);
+        if (cached && FcConfigBuildFonts(config.get()))
+            return config;
+    }
+    return Config(FcInitLoadConfigAndFonts());
+}
+
 // A request for `family` as the toolkit makes it: the configuration's rules applied.
 Pattern requestFor(FcConfig* config, const QString& family)
 {
@@ -71,51 +89,56 @@ Pattern requestFor(FcConfig* config, const QString& family)
     return request;
 }
 
-bool listed(FcConfig* config, const QString& family)
+// Family names as fontconfig compares them: case and blanks ignored. A name is looked up without
+// allocating, since the index's every name is looked up.
+class FamilyNames
 {
-    const Pattern request(FcPatternCreate());
-    FcPatternAddString(request.get(), FC_FAMILY, text(family.toUtf8()));
-    const Objects objects(FcObjectSetBuild(FC_FAMILY, nullptr));
-    const Fonts fonts(FcFontList(config, request.get(), objects.get()));
-    return fonts && fonts->nfont > 0;
-}
-
-// A family name as fontconfig compares them: case and blanks ignored.
-std::string familyKey(const char* family)
-{
-    std::string key;
-    for (; *family != 0; ++family) {
-        if (*family != ' ')
-            key += char(std::tolower(static_cast<unsigned char>(*family)));
+  public:
+    FamilyNames() = default;
+    explicit FamilyNames(const QStringList& families)
+    {
+        for (const QString& family : families)
+            insert(family.toUtf8().constData());
     }
-    return key;
-}
 
-std::string familyKey(const QString& family)
-{
-    return familyKey(family.toUtf8().constData());
-}
+    void insert(const char* family) { names.insert(keyOf(family)); }
+    bool contains(const char* family) const { return names.count(keyOf(family)) > 0; }
+    bool contains(const QString& family) const { return contains(family.toUtf8().constData()); }
+
+  private:
+    const std::string& keyOf(const char* family) const
+    {
+        key.clear();
+        for (; *family != 0; ++family) {
+            const char c = *family;
+            if (c != ' ')
+                key += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+        }
+        return key;
+    }
+
+    std::unordered_set<std::string> names;
+    mutable std::string key;
+};
 
 // The installed fonts of the candidate families, found in one pass over the index: matching and
 // looking up among them is as cheap on a desktop with thousands of fonts as on one with a hundred.
 struct Candidates {
-    std::unordered_set<std::string> installed;
+    FamilyNames installed;
     Fonts fonts{FcFontSetCreate()};
 
     Candidates(FcConfig* config, const QStringList& families)
     {
-        std::unordered_set<std::string> wanted;
-        for (const QString& family : families)
-            wanted.insert(familyKey(family));
+        const FamilyNames wanted(families);
         const FcFontSet* all = FcConfigGetFonts(config, FcSetSystem);
         for (int i = 0; all && i < all->nfont; ++i) {
             bool candidate = false;
             FcChar8* family = nullptr;
             for (int n = 0;
                  FcPatternGetString(all->fonts[i], FC_FAMILY, n, &family) == FcResultMatch; ++n) {
-                std::string key = familyKey(reinterpret_cast<const char*>(family));
-                if (wanted.count(key) > 0) {
-                    installed.insert(std::move(key));
+                const char* const name = reinterpret_cast<const char*>(family);
+                if (wanted.contains(name)) {
+                    installed.insert(name);
                     candidate = true;
                 }
             }
@@ -126,26 +149,39 @@ struct Candidates {
         }
     }
 
-    bool has(const QString& family) const { return installed.count(familyKey(family)) > 0; }
+    bool has(const QString& family) const { return installed.contains(family); }
 };
 
-QByteArray selection(const QStringList& families)
+// The fonts in `fonts` that belong to one of `families`, in the index's order.
+Fonts fontsOf(const FcFontSet* fonts, const QStringList& families)
 {
-    QByteArray xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
-                     "<fontconfig><selectfont><acceptfont>";
-    for (const QString& family : families)
-        xml += "<pattern><patelt name=\"family\"><string>" + family.toHtmlEscaped().toUtf8() +
-               "</string></patelt></pattern>";
-    // An empty pattern matches every font.
-    xml += "</acceptfont><rejectfont><pattern/></rejectfont></selectfont></fontconfig>";
-    return xml;
+    const FamilyNames wanted(families);
+    Fonts chosen(FcFontSetCreate());
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        FcChar8* family = nullptr;
+        for (int n = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &family) == FcResultMatch;
+             ++n) {
+            if (wanted.contains(reinterpret_cast<const char*>(family))) {
+                FcPatternReference(fonts->fonts[i]);
+                FcFontSetAdd(chosen.get(), fonts->fonts[i]);
+                break;
+            }
+        }
+    }
+    return chosen;
 }
+
+// A rule under which fontconfig indexes no font: it asks about every folder before it reads the
+// folder's cache, so no cache is read either.
+constexpr char kNoFonts[] = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                            "<fontconfig><selectfont><rejectfont><glob>*</glob></rejectfont>"
+                            "</selectfont></fontconfig>";
 
 // The fonts of the system's set that have `characters`, each the first in fontconfig's order of
 // preference for `family`, as the toolkit's fallback would take them from the whole set.
 QStringList filesWith(const QString& family, const QList<uint>& characters)
 {
-    const Config system(FcInitLoadConfigAndFonts());
+    const Config system = systemConfiguration();
     if (!system)
         return {};
     const Pattern request = requestFor(system.get(), family);
@@ -175,19 +211,21 @@ QStringList desktopFamilies()
             QFontDatabase::systemFont(QFontDatabase::TitleFont).family()};
 }
 
-FontSet limitFontSet(const QList<QStringList>& families, const QStringList& desktopFamilies)
+FontSet limitFontSet(const QList<QStringList>& families, DesktopFonts desktopFonts)
 {
     // The configuration the toolkit would load itself, the system's and the user's, with the index
-    // of the installed fonts from fontconfig's cache. Looking families up in it costs a pass over
-    // the index; what the toolkit does with every font it lists costs far more.
-    FcConfig* const config = FcConfigGetCurrent();
-    if (!config)
+    // of the installed fonts from fontconfig's cache, made current before anything asks for a font.
+    // Looking families up in the index costs a pass over it; what the toolkit does with every font
+    // it lists costs far more.
+    const Config own = systemConfiguration();
+    if (!own || !FcConfigSetCurrent(own.get()))
         return FontSet::System;
+    FcConfig* const config = own.get();
 
     // A desktop font is what the toolkit takes for it: the first family its name stands for after
     // the rules (generic names such as "Sans Serif" included), and the family fontconfig draws it
-    // with.
-    QStringList desktop = desktopFamilies;
+    // with. The toolkit asks fontconfig for some of them, so they are asked for only now.
+    QStringList desktop = desktopFonts == DesktopFonts::Kept ? desktopFamilies() : QStringList();
     desktop.removeDuplicates();
     std::vector<Pattern> desktopRequests;
     QStringList candidates;
@@ -207,6 +245,7 @@ FontSet limitFontSet(const QList<QStringList>& families, const QStringList& desk
             return FontSet::System;
         kept.append(*chosen);
     }
+    bool matchedOutside = false;
     for (const Pattern& request : desktopRequests) {
         const QString first = stringOf(request.get(), FC_FAMILY, 0);
         if (index.has(first))
@@ -220,6 +259,7 @@ FontSet limitFontSet(const QList<QStringList>& families, const QStringList& desk
         const bool amongCandidates =
             std::any_of(named.begin(), named.end(),
                         [&index](const QString& family) { return index.has(family); });
+        matchedOutside = matchedOutside || !amongCandidates;
         const Pattern match{amongCandidates
                                 ? FcFontSetMatch(config, sets, 1, request.get(), &result)
                                 : FcFontMatch(config, request.get(), &result)};
@@ -228,15 +268,27 @@ FontSet limitFontSet(const QList<QStringList>& families, const QStringList& desk
     }
     kept.removeDuplicates();
 
-    // The rules stay; the index is built again from the same caches, in the same order, with the
-    // kept families only.
-    const QByteArray rules = selection(kept);
-    if (FcConfigParseAndLoadFromMemory(config, text(rules), FcTrue) && FcConfigBuildFonts(config) &&
-        std::all_of(kept.begin(), kept.end(),
-                    [config](const QString& family) { return listed(config, family); }))
-        return FontSet::Program;
+    // The rules stay; the index is made again of the kept families' fonts alone, the same entries
+    // of fontconfig's cache in the same order. Fontconfig would build it with a rule that accepts
+    // those families, but that asks the rule about every installed font, which costs twice what
+    // reading the index did; the entries are instead put into an index built empty.
+    const Fonts fonts =
+        fontsOf(matchedOutside ? FcConfigGetFonts(config, FcSetSystem) : index.fonts.get(), kept);
+    if (FcConfigParseAndLoadFromMemory(config, text(QByteArray(kNoFonts)), FcTrue) &&
+        FcConfigBuildFonts(config)) {
+        FcFontSet* const system = FcConfigGetFonts(config, FcSetSystem);
+        bool added = system != nullptr;
+        for (int i = 0; added && i < fonts->nfont; ++i) {
+            FcPatternReference(fonts->fonts[i]);
+            added = FcFontSetAdd(system, fonts->fonts[i]);
+            if (!added)
+                FcPatternDestroy(fonts->fonts[i]);
+        }
+        if (added)
+            return FontSet::Program;
+    }
     // Never start without fonts: a configuration that went wrong is replaced by the system's.
-    const Config system(FcInitLoadConfigAndFonts());
+    const Config system = systemConfiguration();
     FcConfigSetCurrent(system.get());
     return FontSet::System;
 }

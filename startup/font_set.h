@@ -14,15 +14,21 @@ enum class FontSet {
     System,  // every font of the system, as without the limit
 };
 
+// Whether the desktop's fonts (see desktopFamilies()) are kept beside the program's families.
+enum class DesktopFonts {
+    Kept,
+    Dropped,
+};
+
 // Limits the fonts the toolkit lists to the families the program draws with: each row of
 // `families` is a family with the ones that stand in for it, in order of preference, and the first
-// installed one of a row is taken; `desktopFamilies` (see desktopFamilies()) are added as
-// fontconfig resolves them, generic names such as "Sans Serif" included. The system's and the
+// installed one of a row is taken; the desktop's fonts, when kept, are added as fontconfig
+// resolves them, generic names such as "Sans Serif" included. The system's and the
 // user's fontconfig rules (aliases, hinting, antialiasing, sub-pixel order) stay in force, so the
 // same files are drawn the same way; only listing every installed font at start-up is saved. When
 // no family of a row is installed, the system's whole set stays. Call after the application object
-// is made and before the first text is measured.
-FontSet limitFontSet(const QList<QStringList>& families, const QStringList& desktopFamilies);
+// is made and before anything asks for a font.
+FontSet limitFontSet(const QList<QStringList>& families, DesktopFonts desktopFonts);
 
 // The families of the fonts the desktop gives the program: the application's font, which the
 // dialogs show, and the title font.

@@ -62,12 +62,13 @@ int runChild(const QString& mode)
     app::prepareApplication();
     startup::FontSet set = startup::FontSet::System;
     if (mode == u"program")
-        set = startup::limitFontSet(app::drawnFamilies(), startup::desktopFamilies());
+        set = startup::limitFontSet(app::drawnFamilies(), startup::DesktopFonts::Kept);
     else if (mode == u"missing")
         set = startup::limitFontSet({app::drawnFamilies().first(), {kMissingFamily}},
-                                    startup::desktopFamilies());
+                                    startup::DesktopFonts::Kept);
     else if (mode == u"typing")
-        set = startup::limitFontSet({{QStringLiteral("Liberation Sans")}}, {});
+        set = startup::limitFontSet({{QStringLiteral("Liberation Sans")}},
+                                    startup::DesktopFonts::Dropped);
     print(QStringLiteral("set=") + (set == startup::FontSet::Program ? QStringLiteral("program")
                                                                      : QStringLiteral("system")));
     for (const QString& family : QFontDatabase::families())
