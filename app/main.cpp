@@ -9,8 +9,9 @@ int main(int argc, char* argv[])
 {
     if (const auto exitStatus = app::handleCommandLine(argc, argv))
         return *exitStatus;
+    startup::FontSetPreparation fonts(app::drawnFamilies(), startup::DesktopFonts::Kept);
     QApplication app(argc, argv);
-    startup::limitFontSet(app::drawnFamilies(), startup::DesktopFonts::Kept);
+    fonts.apply();
     QApplication::setDesktopFileName(QStringLiteral("example.tyrvane.Dedizavavoru"));
     app::prepareApplication();
     main_window::MainWindow window;

@@ -12,6 +12,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <clocale>
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -203,29 +205,19 @@ QStringList filesWith(const QString& family, const QList<uint>& characters)
     return files;
 }
 
-} // namespace
+// What limiting an index came to.
+enum class Limiting {
+    Done,      // the index holds the kept families' fonts alone
+    Untouched, // a family is not installed: the index holds every font
+    Failed,    // the index could not be made again and is of no use
+};
 
-QStringList desktopFamilies()
+// Limits `config`'s index to `families` (see FontSetPreparation) and the fonts `desktop` names.
+Limiting limit(FcConfig* config, const QList<QStringList>& families, QStringList desktop)
 {
-    return {QGuiApplication::font().family(),
-            QFontDatabase::systemFont(QFontDatabase::TitleFont).family()};
-}
-
-FontSet limitFontSet(const QList<QStringList>& families, DesktopFonts desktopFonts)
-{
-    // The configuration the toolkit would load itself, the system's and the user's, with the index
-    // of the installed fonts from fontconfig's cache, made current before anything asks for a font.
-    // Looking families up in the index costs a pass over it; what the toolkit does with every font
-    // it lists costs far more.
-    const Config own = systemConfiguration();
-    if (!own || !FcConfigSetCurrent(own.get()))
-        return FontSet::System;
-    FcConfig* const config = own.get();
-
     // A desktop font is what the toolkit takes for it: the first family its name stands for after
     // the rules (generic names such as "Sans Serif" included), and the family fontconfig draws it
-    // with. The toolkit asks fontconfig for some of them, so they are asked for only now.
-    QStringList desktop = desktopFonts == DesktopFonts::Kept ? desktopFamilies() : QStringList();
+    // with.
     desktop.removeDuplicates();
     std::vector<Pattern> desktopRequests;
     QStringList candidates;
@@ -235,6 +227,8 @@ FontSet limitFontSet(const QList<QStringList>& families, DesktopFonts desktopFon
     }
     for (const QStringList& row : families)
         candidates.append(row);
+    // Looking families up costs a pass over the index; what the toolkit does with every font it
+    // lists costs far more.
     Candidates index(config, candidates);
 
     QStringList kept;
@@ -242,7 +236,7 @@ FontSet limitFontSet(const QList<QStringList>& families, DesktopFonts desktopFon
         const auto chosen = std::find_if(
             row.begin(), row.end(), [&index](const QString& family) { return index.has(family); });
         if (chosen == row.end())
-            return FontSet::System;
+            return Limiting::Untouched;
         kept.append(*chosen);
     }
     bool matchedOutside = false;
@@ -274,23 +268,133 @@ FontSet limitFontSet(const QList<QStringList>& families, DesktopFonts desktopFon
     // reading the index did; the entries are instead put into an index built empty.
     const Fonts fonts =
         fontsOf(matchedOutside ? FcConfigGetFonts(config, FcSetSystem) : index.fonts.get(), kept);
-    if (FcConfigParseAndLoadFromMemory(config, text(QByteArray(kNoFonts)), FcTrue) &&
-        FcConfigBuildFonts(config)) {
-        FcFontSet* const system = FcConfigGetFonts(config, FcSetSystem);
-        bool added = system != nullptr;
-        for (int i = 0; added && i < fonts->nfont; ++i) {
-            FcPatternReference(fonts->fonts[i]);
-            added = FcFontSetAdd(system, fonts->fonts[i]);
-            if (!added)
-                FcPatternDestroy(fonts->fonts[i]);
+    if (!FcConfigParseAndLoadFromMemory(config, text(QByteArray(kNoFonts)), FcTrue) ||
+        !FcConfigBuildFonts(config))
+        return Limiting::Failed;
+    FcFontSet* const system = FcConfigGetFonts(config, FcSetSystem);
+    if (!system)
+        return Limiting::Failed;
+    for (int i = 0; i < fonts->nfont; ++i) {
+        FcPatternReference(fonts->fonts[i]);
+        if (!FcFontSetAdd(system, fonts->fonts[i])) {
+            FcPatternDestroy(fonts->fonts[i]);
+            return Limiting::Failed;
         }
-        if (added)
-            return FontSet::Program;
     }
-    // Never start without fonts: a configuration that went wrong is replaced by the system's.
+    return Limiting::Done;
+}
+
+// The family fontconfig puts first for a request that names none, in the user's language: the
+// toolkit's title font when the desktop names none.
+QString defaultFamily(FcConfig* config)
+{
+    const Pattern defaults(FcPatternCreate());
+    FcDefaultSubstitute(defaults.get());
+    const Pattern request(FcPatternCreate());
+    FcChar8* language = nullptr;
+    if (FcPatternGetString(defaults.get(), FC_LANG, 0, &language) == FcResultMatch)
+        FcPatternAddString(request.get(), FC_LANG, language);
+    FcConfigSubstitute(config, request.get(), FcMatchPattern);
+    FcDefaultSubstitute(request.get());
+    return stringOf(request.get(), FC_FAMILY, 0);
+}
+
+// The toolkit's application font when the desktop names none.
+const QString kToolkitFamily = QStringLiteral("Sans Serif");
+
+// A set made on the thread, with the desktop fonts it was made for.
+struct Prepared {
+    Config config;
+    FontSet set = FontSet::System;
+    QStringList desktop;
+};
+
+Prepared prepare(const QList<QStringList>& families, DesktopFonts desktopFonts)
+{
+    Prepared prepared;
+    prepared.config = systemConfiguration();
+    if (!prepared.config)
+        return prepared;
+    if (desktopFonts == DesktopFonts::Kept)
+        prepared.desktop = QStringList{kToolkitFamily, defaultFamily(prepared.config.get())};
+    switch (limit(prepared.config.get(), families, prepared.desktop)) {
+    case Limiting::Done:
+        prepared.set = FontSet::Program;
+        break;
+    case Limiting::Untouched:
+        break;
+    case Limiting::Failed:
+        // Never start without fonts: a configuration that went wrong is replaced by the system's.
+        prepared.config = systemConfiguration();
+        break;
+    }
+    return prepared;
+}
+
+bool sameFamilies(QStringList a, QStringList b)
+{
+    a.removeDuplicates();
+    b.removeDuplicates();
+    a.sort();
+    b.sort();
+    return a == b;
+}
+
+} // namespace
+
+struct FontSetPreparation::State {
+    QList<QStringList> families;
+    DesktopFonts desktopFonts;
+    std::future<Prepared> prepared;
+};
+
+FontSetPreparation::FontSetPreparation(const QList<QStringList>& families,
+                                       DesktopFonts desktopFonts)
+    : state(std::make_unique<State>(State{families, desktopFonts, {}}))
+{
+    // fontconfig reads the numbers in its rules in the current locale's notation. The application
+    // object applies the environment's locale when it is made; applied here first, before the
+    // thread starts, it stays the same while the rules are read.
+    std::setlocale(LC_ALL, "");
+    state->prepared = std::async(std::launch::async, prepare, state->families, desktopFonts);
+}
+
+FontSetPreparation::~FontSetPreparation() = default;
+
+FontSet FontSetPreparation::apply()
+{
+    Prepared prepared = state->prepared.get();
+    // Where fontconfig could not read its configuration, it is left to start on its own.
+    if (!prepared.config || !FcConfigSetCurrent(prepared.config.get()))
+        return FontSet::System;
+    if (prepared.set == FontSet::System || state->desktopFonts == DesktopFonts::Dropped)
+        return prepared.set;
+    // The toolkit asks fontconfig for some of the desktop's fonts, so they are asked for only once
+    // the set is current.
+    const QStringList desktop = desktopFamilies();
+    if (sameFamilies(desktop, prepared.desktop))
+        return FontSet::Program;
+    // The desktop names other fonts: the set is made again, for them.
     const Config system = systemConfiguration();
-    FcConfigSetCurrent(system.get());
+    if (!system || !FcConfigSetCurrent(system.get()))
+        return FontSet::Program;
+    switch (limit(system.get(), state->families, desktop)) {
+    case Limiting::Done:
+        return FontSet::Program;
+    case Limiting::Untouched:
+        return FontSet::System;
+    case Limiting::Failed:
+        break;
+    }
+    const Config fresh = systemConfiguration();
+    FcConfigSetCurrent(fresh.get());
     return FontSet::System;
+}
+
+QStringList desktopFamilies()
+{
+    return {QGuiApplication::font().family(),
+            QFontDatabase::systemFont(QFontDatabase::TitleFont).family()};
 }
 
 void showAnyTypedCharacter(QLineEdit& field)

@@ -14,11 +14,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace
 {
 const QString kChildOption = QStringLiteral("--font-set-child");
 const QString kMissingFamily = QStringLiteral("Tyrvane Missing Sans");
+// A desktop's font that the program does not draw with.
+const QString kDesktopFamily = QStringLiteral("DejaVu Serif");
 // A snowman: DejaVu Sans has it, the Liberation fonts do not.
 constexpr char32_t kSnowman = 0x2603;
 
@@ -58,17 +61,25 @@ int runChild(const QString& mode)
     int argc = 1;
     char name[] = "test_font_set";
     char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    app::prepareApplication();
-    startup::FontSet set = startup::FontSet::System;
-    if (mode == u"program")
-        set = startup::limitFontSet(app::drawnFamilies(), startup::DesktopFonts::Kept);
+    // The program's families, or a row of them with a family that is not installed, or one family
+    // alone; "desktop" modes give the application a font of its own, as a desktop would.
+    std::unique_ptr<startup::FontSetPreparation> fonts;
+    if (mode == u"program" || mode == u"desktop")
+        fonts = std::make_unique<startup::FontSetPreparation>(app::drawnFamilies(),
+                                                              startup::DesktopFonts::Kept);
     else if (mode == u"missing")
-        set = startup::limitFontSet({app::drawnFamilies().first(), {kMissingFamily}},
-                                    startup::DesktopFonts::Kept);
+        fonts = std::make_unique<startup::FontSetPreparation>(
+            QList<QStringList>{app::drawnFamilies().first(), {kMissingFamily}},
+            startup::DesktopFonts::Kept);
     else if (mode == u"typing")
-        set = startup::limitFontSet({{QStringLiteral("Liberation Sans")}},
-                                    startup::DesktopFonts::Dropped);
+        fonts = std::make_unique<startup::FontSetPreparation>(
+            QList<QStringList>{{QStringLiteral("Liberation Sans")}},
+            startup::DesktopFonts::Dropped);
+    QApplication app(argc, argv);
+    if (mode.startsWith(u"desktop"))
+        QApplication::setFont(QFont(kDesktopFamily, 10));
+    const startup::FontSet set = fonts ? fonts->apply() : startup::FontSet::System;
+    app::prepareApplication();
     print(QStringLiteral("set=") + (set == startup::FontSet::Program ? QStringLiteral("program")
                                                                      : QStringLiteral("system")));
     for (const QString& family : QFontDatabase::families())
@@ -160,6 +171,19 @@ class TestFontSet : public QObject
         for (const QString& family : expected.mid(kGenericNames.size(), 3))
             QVERIFY2(program.families.contains(family), qPrintable(family));
         QVERIFY(program.families.size() < system.families.size());
+    }
+
+    // A desktop that names a font of its own gets it, as with the whole set.
+    void desktopFontIsKept()
+    {
+        const Report system = childReport(QStringLiteral("desktop-system"));
+        if (!system.families.contains(kDesktopFamily))
+            QSKIP("needs DejaVu Serif");
+        const Report desktop = childReport(QStringLiteral("desktop"));
+        QCOMPARE(desktop.set, QStringLiteral("program"));
+        QVERIFY(desktop.families.contains(kDesktopFamily));
+        QCOMPARE(desktop.faces, system.faces);
+        QVERIFY(desktop.families.size() < system.families.size());
     }
 
     void missingFamilyKeepsTheSystemSet()
