@@ -16,6 +16,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <unordered_set>
 #include <vector>
 
@@ -356,7 +357,12 @@ FontSetPreparation::FontSetPreparation(const QList<QStringList>& families,
     // object applies the environment's locale when it is made; applied here first, before the
     // thread starts, it stays the same while the rules are read.
     std::setlocale(LC_ALL, "");
-    state->prepared = std::async(std::launch::async, prepare, state->families, desktopFonts);
+    try {
+        state->prepared = std::async(std::launch::async, prepare, state->families, desktopFonts);
+    } catch (const std::system_error&) {
+        // No thread to be had: the set is prepared in apply().
+        state->prepared = std::async(std::launch::deferred, prepare, state->families, desktopFonts);
+    }
 }
 
 FontSetPreparation::~FontSetPreparation() = default;
