@@ -13,7 +13,6 @@ void prepareApplication()
 {
     QApplication::setStyle(new ProgramStyle);
     installAccessibleInterfaces();
-    QFont::insertSubstitutions(widgets::layoutFontFamily(), widgets::layoutFontTwins());
 }
 
 QList<QStringList> drawnFamilies()

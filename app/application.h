@@ -6,9 +6,8 @@
 namespace app
 {
 
-// Fixes the look the layouts were measured with: the Fusion style (as ProgramStyle), and the
-// layout's font mapped to a metric-compatible font that Linux has. Installs what assistive
-// technology needs to see the options and pictures as what they are.
+// Fixes the look the layouts were measured with: the Fusion style (as ProgramStyle). Installs what
+// assistive technology needs to see the options and pictures as what they are.
 void prepareApplication();
 
 // The families the program draws with, each with the families that stand in for it, in order of

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <string>
@@ -92,8 +93,9 @@ Pattern requestFor(FcConfig* config, const QString& family)
     return request;
 }
 
-// Family names as fontconfig compares them: case and blanks ignored. A name is looked up without
-// allocating, since the index's every name is looked up.
+// Family names as fontconfig compares them: case and blanks ignored. Every name of the index is
+// looked up, so a name is first looked up by a hash taken as it is read, and only a name whose hash
+// is known is compared in full.
 class FamilyNames
 {
   public:
@@ -104,22 +106,42 @@ class FamilyNames
             insert(family.toUtf8().constData());
     }
 
-    void insert(const char* family) { names.insert(keyOf(family)); }
-    bool contains(const char* family) const { return names.count(keyOf(family)) > 0; }
+    void insert(const char* family)
+    {
+        hashes.insert(hashOf(family));
+        names.insert(keyOf(family));
+    }
+    bool contains(const char* family) const
+    {
+        return hashes.count(hashOf(family)) > 0 && names.count(keyOf(family)) > 0;
+    }
     bool contains(const QString& family) const { return contains(family.toUtf8().constData()); }
 
   private:
+    static char folded(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+    // FNV-1a over the folded characters.
+    static std::uint64_t hashOf(const char* family)
+    {
+        std::uint64_t hash = 14695981039346656037u;
+        for (; *family != 0; ++family) {
+            if (*family != ' ')
+                hash = (hash ^ static_cast<unsigned char>(folded(*family))) * 1099511628211u;
+        }
+        return hash;
+    }
+
     const std::string& keyOf(const char* family) const
     {
         key.clear();
         for (; *family != 0; ++family) {
-            const char c = *family;
-            if (c != ' ')
-                key += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+            if (*family != ' ')
+                key += folded(*family);
         }
         return key;
     }
 
+    std::unordered_set<std::uint64_t> hashes;
     std::unordered_set<std::string> names;
     mutable std::string key;
 };

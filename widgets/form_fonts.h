@@ -9,8 +9,8 @@ namespace widgets
 // The font the layouts were measured with, "MS Sans Serif", which Linux does not have.
 QString layoutFontFamily();
 
-// The fonts that Linux has with the layout font's metrics, in order of preference: the program
-// maps the layout font to them (app::prepareApplication).
+// The fonts that Linux has with the layout font's metrics, in order of preference: the form fonts
+// name them before the layout font.
 QStringList layoutFontTwins();
 
 // The layout font at 9.75 points, the font of the options and the prompt label.
