@@ -152,10 +152,9 @@ struct Candidates {
     FamilyNames installed;
     Fonts fonts{FcFontSetCreate()};
 
-    Candidates(FcConfig* config, const QStringList& families)
+    Candidates(const FcFontSet* all, const QStringList& families)
     {
         const FamilyNames wanted(families);
-        const FcFontSet* all = FcConfigGetFonts(config, FcSetSystem);
         for (int i = 0; all && i < all->nfont; ++i) {
             bool candidate = false;
             FcChar8* family = nullptr;
@@ -228,15 +227,54 @@ QStringList filesWith(const QString& family, const QList<uint>& characters)
     return files;
 }
 
+// The entries of `config`'s index, each kept in memory as long as the copy lives.
+Fonts copyOfIndex(FcConfig* config)
+{
+    Fonts copy(FcFontSetCreate());
+    const FcFontSet* const all = FcConfigGetFonts(config, FcSetSystem);
+    for (int i = 0; copy && all && i < all->nfont; ++i) {
+        FcPatternReference(all->fonts[i]);
+        if (!FcFontSetAdd(copy.get(), all->fonts[i])) {
+            FcPatternDestroy(all->fonts[i]);
+            return {};
+        }
+    }
+    return copy;
+}
+
+// Makes `config`'s index of `fonts` alone, in their order, keeping the configuration's rules.
+// Fontconfig would build it with a rule that accepts those fonts' families, but that asks the rule
+// about every installed font, which costs twice what reading the index did; the entries are
+// instead put into an index built empty.
+bool makeIndexOf(FcConfig* config, const FcFontSet& fonts)
+{
+    if (!FcConfigParseAndLoadFromMemory(config, text(QByteArray(kNoFonts)), FcTrue) ||
+        !FcConfigBuildFonts(config))
+        return false;
+    FcFontSet* const system = FcConfigGetFonts(config, FcSetSystem);
+    if (!system)
+        return false;
+    for (int i = 0; i < fonts.nfont; ++i) {
+        FcPatternReference(fonts.fonts[i]);
+        if (!FcFontSetAdd(system, fonts.fonts[i])) {
+            FcPatternDestroy(fonts.fonts[i]);
+            return false;
+        }
+    }
+    return true;
+}
+
 // What limiting an index came to.
 enum class Limiting {
     Done,      // the index holds the kept families' fonts alone
-    Untouched, // a family is not installed: the index holds every font
+    Untouched, // a family is not installed: the index is as it was
     Failed,    // the index could not be made again and is of no use
 };
 
-// Limits `config`'s index to `families` (see FontSetPreparation) and the fonts `desktop` names.
-Limiting limit(FcConfig* config, const QList<QStringList>& families, QStringList desktop)
+// Limits `config`'s index to `families` (see FontSetPreparation) and the fonts `desktop` names,
+// taken from `whole`, every installed font in the index's order.
+Limiting limit(FcConfig* config, const FcFontSet& whole, const QList<QStringList>& families,
+               QStringList desktop)
 {
     // A desktop font is what the toolkit takes for it: the first family its name stands for after
     // the rules (generic names such as "Sans Serif" included), and the family fontconfig draws it
@@ -252,7 +290,7 @@ Limiting limit(FcConfig* config, const QList<QStringList>& families, QStringList
         candidates.append(row);
     // Looking families up costs a pass over the index; what the toolkit does with every font it
     // lists costs far more.
-    Candidates index(config, candidates);
+    Candidates index(&whole, candidates);
 
     QStringList kept;
     for (const QStringList& row : families) {
@@ -271,40 +309,22 @@ Limiting limit(FcConfig* config, const QList<QStringList>& families, QStringList
         // names is installed, the best match of all fonts is one of the candidates' fonts; only
         // otherwise are all fonts matched.
         const QStringList named = familiesOf(request.get());
-        FcResult result = FcResultNoMatch;
-        FcFontSet* sets[] = {index.fonts.get()};
         const bool amongCandidates =
             std::any_of(named.begin(), named.end(),
                         [&index](const QString& family) { return index.has(family); });
         matchedOutside = matchedOutside || !amongCandidates;
-        const Pattern match{amongCandidates
-                                ? FcFontSetMatch(config, sets, 1, request.get(), &result)
-                                : FcFontMatch(config, request.get(), &result)};
+        FcFontSet* sets[] = {amongCandidates ? index.fonts.get() : const_cast<FcFontSet*>(&whole)};
+        FcResult result = FcResultNoMatch;
+        const Pattern match{FcFontSetMatch(config, sets, 1, request.get(), &result)};
         if (match)
             kept.append(familiesOf(match.get()));
     }
     kept.removeDuplicates();
 
     // The rules stay; the index is made again of the kept families' fonts alone, the same entries
-    // of fontconfig's cache in the same order. Fontconfig would build it with a rule that accepts
-    // those families, but that asks the rule about every installed font, which costs twice what
-    // reading the index did; the entries are instead put into an index built empty.
-    const Fonts fonts =
-        fontsOf(matchedOutside ? FcConfigGetFonts(config, FcSetSystem) : index.fonts.get(), kept);
-    if (!FcConfigParseAndLoadFromMemory(config, text(QByteArray(kNoFonts)), FcTrue) ||
-        !FcConfigBuildFonts(config))
-        return Limiting::Failed;
-    FcFontSet* const system = FcConfigGetFonts(config, FcSetSystem);
-    if (!system)
-        return Limiting::Failed;
-    for (int i = 0; i < fonts->nfont; ++i) {
-        FcPatternReference(fonts->fonts[i]);
-        if (!FcFontSetAdd(system, fonts->fonts[i])) {
-            FcPatternDestroy(fonts->fonts[i]);
-            return Limiting::Failed;
-        }
-    }
-    return Limiting::Done;
+    // of fontconfig's cache in the same order.
+    const Fonts fonts = fontsOf(matchedOutside ? &whole : index.fonts.get(), kept);
+    return makeIndexOf(config, *fonts) ? Limiting::Done : Limiting::Failed;
 }
 
 // The family fontconfig puts first for a request that names none, in the user's language: the
@@ -325,9 +345,12 @@ QString defaultFamily(FcConfig* config)
 // The toolkit's application font when the desktop names none.
 const QString kToolkitFamily = QStringLiteral("Sans Serif");
 
-// A set made on the thread, with the desktop fonts it was made for.
+// A set made on the thread, with the desktop fonts it was made for and the whole index it was
+// taken from, from which it is made again for other desktop fonts without reading the
+// configuration anew.
 struct Prepared {
     Config config;
+    Fonts whole;
     FontSet set = FontSet::System;
     QStringList desktop;
 };
@@ -338,9 +361,12 @@ Prepared prepare(const QList<QStringList>& families, DesktopFonts desktopFonts)
     prepared.config = systemConfiguration();
     if (!prepared.config)
         return prepared;
+    prepared.whole = copyOfIndex(prepared.config.get());
+    if (!prepared.whole)
+        return prepared;
     if (desktopFonts == DesktopFonts::Kept)
         prepared.desktop = QStringList{kToolkitFamily, defaultFamily(prepared.config.get())};
-    switch (limit(prepared.config.get(), families, prepared.desktop)) {
+    switch (limit(prepared.config.get(), *prepared.whole, families, prepared.desktop)) {
     case Limiting::Done:
         prepared.set = FontSet::Program;
         break;
@@ -349,6 +375,7 @@ Prepared prepare(const QList<QStringList>& families, DesktopFonts desktopFonts)
     case Limiting::Failed:
         // Never start without fonts: a configuration that went wrong is replaced by the system's.
         prepared.config = systemConfiguration();
+        prepared.whole.reset();
         break;
     }
     return prepared;
@@ -369,11 +396,14 @@ struct FontSetPreparation::State {
     QList<QStringList> families;
     DesktopFonts desktopFonts;
     std::future<Prepared> prepared;
+    // Keeps the index's entries until the program ends: releasing them costs as much as reading
+    // them, and the start is no time for that.
+    Fonts whole;
 };
 
 FontSetPreparation::FontSetPreparation(const QList<QStringList>& families,
                                        DesktopFonts desktopFonts)
-    : state(std::make_unique<State>(State{families, desktopFonts, {}}))
+    : state(std::make_unique<State>(State{families, desktopFonts, {}, {}}))
 {
     // fontconfig reads the numbers in its rules in the current locale's notation. The application
     // object applies the environment's locale when it is made; applied here first, before the
@@ -392,6 +422,7 @@ FontSetPreparation::~FontSetPreparation() = default;
 FontSet FontSetPreparation::apply()
 {
     Prepared prepared = state->prepared.get();
+    state->whole = std::move(prepared.whole);
     // Where fontconfig could not read its configuration, it is left to start on its own.
     if (!prepared.config || !FcConfigSetCurrent(prepared.config.get()))
         return FontSet::System;
@@ -402,20 +433,22 @@ FontSet FontSetPreparation::apply()
     const QStringList desktop = desktopFamilies();
     if (sameFamilies(desktop, prepared.desktop))
         return FontSet::Program;
-    // The desktop names other fonts: the set is made again, for them.
-    const Config system = systemConfiguration();
-    if (!system || !FcConfigSetCurrent(system.get()))
-        return FontSet::Program;
-    switch (limit(system.get(), state->families, desktop)) {
+    // The desktop names other fonts: the set is made again for them, from the same index.
+    switch (limit(prepared.config.get(), *state->whole, state->families, desktop)) {
     case Limiting::Done:
         return FontSet::Program;
     case Limiting::Untouched:
-        return FontSet::System;
+        // The program's families are all installed, so this does not happen; the whole set
+        // is made again all the same.
+        if (makeIndexOf(prepared.config.get(), *state->whole))
+            return FontSet::System;
+        break;
     case Limiting::Failed:
         break;
     }
-    const Config fresh = systemConfiguration();
-    FcConfigSetCurrent(fresh.get());
+    // Never start without fonts: a configuration that went wrong is replaced by the system's.
+    const Config system = systemConfiguration();
+    FcConfigSetCurrent(system.get());
     return FontSet::System;
 }
 
