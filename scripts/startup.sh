@@ -5,7 +5,8 @@
 # bench/figures.py prints the medians, the ratios to the floor and the goals.
 #
 # Usage: scripts/startup.sh [--font-rich] [--compare PROGRAM]... [ROUNDS]
-#   ROUNDS            measured rounds, after 3 warm-up rounds (default 15)
+#   ROUNDS            measured rounds, after 3 warm-up rounds (default 41: on a shared machine
+#                     single starts vary by a factor of two and more)
 #   --font-rich       first install the font set of a usual desktop (about 2,000 font files;
 #                     large), to show that the start-up does not grow with the installed fonts
 #   --compare PROGRAM also measure another build of the program, e.g. one from before a change;
@@ -13,7 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-rounds=15
+rounds=41
 commands=()
 labels=()
 while [ $# -gt 0 ]; do
