@@ -35,13 +35,9 @@ struct PatternRelease {
 struct FontSetRelease {
     void operator()(FcFontSet* fonts) const { FcFontSetDestroy(fonts); }
 };
-struct ObjectSetRelease {
-    void operator()(FcObjectSet* objects) const { FcObjectSetDestroy(objects); }
-};
 using Config = std::unique_ptr<FcConfig, ConfigRelease>;
 using Pattern = std::unique_ptr<FcPattern, PatternRelease>;
 using Fonts = std::unique_ptr<FcFontSet, FontSetRelease>;
-using Objects = std::unique_ptr<FcObjectSet, ObjectSetRelease>;
 
 const FcChar8* text(const QByteArray& utf8)
 {
@@ -62,6 +58,18 @@ QStringList familiesOf(const FcPattern* pattern)
     for (QString family; !(family = stringOf(pattern, FC_FAMILY, int(families.size()))).isNull();)
         families.append(family);
     return families;
+}
+
+// Adds `font` to `fonts`, which then holds a reference of its own to it.
+bool addReferenced(FcFontSet* fonts, FcPattern* font)
+{
+    if (!fonts)
+        return false;
+    FcPatternReference(font);
+    if (FcFontSetAdd(fonts, font))
+        return true;
+    FcPatternDestroy(font);
+    return false;
 }
 
 // The system's and the user's configuration with the index of the installed fonts, as fontconfig
@@ -166,10 +174,8 @@ struct Candidates {
                     candidate = true;
                 }
             }
-            if (candidate) {
-                FcPatternReference(all->fonts[i]);
-                FcFontSetAdd(fonts.get(), all->fonts[i]);
-            }
+            if (candidate)
+                addReferenced(fonts.get(), all->fonts[i]);
         }
     }
 
@@ -186,8 +192,7 @@ Fonts fontsOf(const FcFontSet* fonts, const QStringList& families)
         for (int n = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &family) == FcResultMatch;
              ++n) {
             if (wanted.contains(reinterpret_cast<const char*>(family))) {
-                FcPatternReference(fonts->fonts[i]);
-                FcFontSetAdd(chosen.get(), fonts->fonts[i]);
+                addReferenced(chosen.get(), fonts->fonts[i]);
                 break;
             }
         }
@@ -232,12 +237,9 @@ Fonts copyOfIndex(FcConfig* config)
 {
     Fonts copy(FcFontSetCreate());
     const FcFontSet* const all = FcConfigGetFonts(config, FcSetSystem);
-    for (int i = 0; copy && all && i < all->nfont; ++i) {
-        FcPatternReference(all->fonts[i]);
-        if (!FcFontSetAdd(copy.get(), all->fonts[i])) {
-            FcPatternDestroy(all->fonts[i]);
+    for (int i = 0; all && i < all->nfont; ++i) {
+        if (!addReferenced(copy.get(), all->fonts[i]))
             return {};
-        }
     }
     return copy;
 }
@@ -248,18 +250,16 @@ Fonts copyOfIndex(FcConfig* config)
 // instead put into an index built empty.
 bool makeIndexOf(FcConfig* config, const FcFontSet& fonts)
 {
+    // Never an index without fonts.
+    if (fonts.nfont == 0)
+        return false;
     if (!FcConfigParseAndLoadFromMemory(config, text(QByteArray(kNoFonts)), FcTrue) ||
         !FcConfigBuildFonts(config))
         return false;
     FcFontSet* const system = FcConfigGetFonts(config, FcSetSystem);
-    if (!system)
-        return false;
     for (int i = 0; i < fonts.nfont; ++i) {
-        FcPatternReference(fonts.fonts[i]);
-        if (!FcFontSetAdd(system, fonts.fonts[i])) {
-            FcPatternDestroy(fonts.fonts[i]);
+        if (!addReferenced(system, fonts.fonts[i]))
             return false;
-        }
     }
     return true;
 }
