@@ -201,9 +201,10 @@ Fonts fontsOf(const FcFontSet* fonts, const QStringList& families)
 }
 
 // A rule under which fontconfig indexes no font: it asks about every folder before it reads the
-// folder's cache, so no cache is read either.
+// folder's cache, so no cache is read either. The pattern is absolute, since newer fontconfig
+// versions read a relative one from the working folder.
 constexpr char kNoFonts[] = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
-                            "<fontconfig><selectfont><rejectfont><glob>*</glob></rejectfont>"
+                            "<fontconfig><selectfont><rejectfont><glob>/*</glob></rejectfont>"
                             "</selectfont></fontconfig>";
 
 // The fonts of the system's set that have `characters`, each the first in fontconfig's order of
@@ -257,6 +258,9 @@ bool makeIndexOf(FcConfig* config, const FcFontSet& fonts)
         !FcConfigBuildFonts(config))
         return false;
     FcFontSet* const system = FcConfigGetFonts(config, FcSetSystem);
+    // An index the rule did not empty would hold every font twice.
+    if (!system || system->nfont != 0)
+        return false;
     for (int i = 0; i < fonts.nfont; ++i) {
         if (!addReferenced(system, fonts.fonts[i]))
             return false;
