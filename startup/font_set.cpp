@@ -154,8 +154,9 @@ class FamilyNames
     mutable std::string key;
 };
 
-// The installed fonts of the candidate families, found in one pass over the index: matching and
-// looking up among them is as cheap on a desktop with thousands of fonts as on one with a hundred.
+// The fonts in `all` of the candidate families, in the index's order, found in one pass: matching
+// and looking up among them is as cheap on a desktop with thousands of fonts as on one with a
+// hundred.
 struct Candidates {
     FamilyNames installed;
     Fonts fonts{FcFontSetCreate()};
@@ -181,24 +182,6 @@ struct Candidates {
 
     bool has(const QString& family) const { return installed.contains(family); }
 };
-
-// The fonts in `fonts` that belong to one of `families`, in the index's order.
-Fonts fontsOf(const FcFontSet* fonts, const QStringList& families)
-{
-    const FamilyNames wanted(families);
-    Fonts chosen(FcFontSetCreate());
-    for (int i = 0; fonts && i < fonts->nfont; ++i) {
-        FcChar8* family = nullptr;
-        for (int n = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &family) == FcResultMatch;
-             ++n) {
-            if (wanted.contains(reinterpret_cast<const char*>(family))) {
-                addReferenced(chosen.get(), fonts->fonts[i]);
-                break;
-            }
-        }
-    }
-    return chosen;
-}
 
 // A rule under which fontconfig indexes no font: it asks about every folder before it reads the
 // folder's cache, so no cache is read either. The pattern is absolute, since newer fontconfig
@@ -327,8 +310,8 @@ Limiting limit(FcConfig* config, const FcFontSet& whole, const QList<QStringList
 
     // The rules stay; the index is made again of the kept families' fonts alone, the same entries
     // of fontconfig's cache in the same order.
-    const Fonts fonts = fontsOf(matchedOutside ? &whole : index.fonts.get(), kept);
-    return makeIndexOf(config, *fonts) ? Limiting::Done : Limiting::Failed;
+    const Candidates keptFonts(matchedOutside ? &whole : index.fonts.get(), kept);
+    return makeIndexOf(config, *keptFonts.fonts) ? Limiting::Done : Limiting::Failed;
 }
 
 // The family fontconfig puts first for a request that names none, in the user's language: the
@@ -344,6 +327,14 @@ QString defaultFamily(FcConfig* config)
     FcConfigSubstitute(config, request.get(), FcMatchPattern);
     FcDefaultSubstitute(request.get());
     return stringOf(request.get(), FC_FAMILY, 0);
+}
+
+// The families of the fonts the desktop gives the program: the application's font, which the
+// dialogs show, and the title font, which sizes them.
+QStringList desktopFamilies()
+{
+    return {QGuiApplication::font().family(),
+            QFontDatabase::systemFont(QFontDatabase::TitleFont).family()};
 }
 
 // The toolkit's application font when the desktop names none.
@@ -441,12 +432,7 @@ FontSet FontSetPreparation::apply()
     switch (limit(prepared.config.get(), *state->whole, state->families, desktop)) {
     case Limiting::Done:
         return FontSet::Program;
-    case Limiting::Untouched:
-        // The program's families are all installed, so this does not happen; the whole set
-        // is made again all the same.
-        if (makeIndexOf(prepared.config.get(), *state->whole))
-            return FontSet::System;
-        break;
+    case Limiting::Untouched: // the program's families were found in this index before
     case Limiting::Failed:
         break;
     }
@@ -454,12 +440,6 @@ FontSet FontSetPreparation::apply()
     const Config system = systemConfiguration();
     FcConfigSetCurrent(system.get());
     return FontSet::System;
-}
-
-QStringList desktopFamilies()
-{
-    return {QGuiApplication::font().family(),
-            QFontDatabase::systemFont(QFontDatabase::TitleFont).family()};
 }
 
 void showAnyTypedCharacter(QLineEdit& field)

@@ -16,7 +16,8 @@ enum class FontSet {
     System,  // every font of the system, as without the limit
 };
 
-// Whether the desktop's fonts (see desktopFamilies()) are kept beside the program's families.
+// Whether the desktop's fonts (the application's font, which the dialogs show, and the title font,
+// which sizes them) are kept beside the program's families.
 enum class DesktopFonts {
     Kept,
     Dropped,
@@ -51,10 +52,6 @@ class FontSetPreparation
     struct State;
     std::unique_ptr<State> state;
 };
-
-// The families of the fonts the desktop gives the program: the application's font, which the
-// dialogs show, and the title font.
-QStringList desktopFamilies();
 
 // Lets `field` show every character typed into it: a character that no font in the toolkit's
 // database has is looked up in the system's whole set, and the font that has it is added.
