@@ -2,6 +2,7 @@
 
 #include "app/accessibility.h"
 #include "app/program_style.h"
+#include "drawing/font_families.h"
 #include "widgets/form_fonts.h"
 
 #include <QApplication>
@@ -18,9 +19,9 @@ void prepareApplication()
 QList<QStringList> drawnFamilies()
 {
     return {widgets::layoutFontTwins(),
-            {QStringLiteral("Liberation Serif")},
-            {QStringLiteral("Liberation Sans")},
-            {QStringLiteral("Z003")}};
+            {drawing::kSerifLetteringFamily},
+            {drawing::kSansLetteringFamily},
+            {drawing::kScriptLetteringFamily}};
 }
 
 } // namespace app

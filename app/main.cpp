@@ -1,5 +1,5 @@
 #include "app/application.h"
-#include "command_line.h"
+#include "app/command_line.h"
 #include "main_window/main_window.h"
 #include "startup/font_set.h"
 

@@ -1,8 +1,8 @@
 #include "app/program_style.h"
 
+#include "app/circle_cache.h"
 #include "app/contrast.h"
-#include "startup/circle_cache.h"
-#include "startup/deferred_icon.h"
+#include "app/deferred_icon.h"
 
 #include <QPainter>
 #include <QRadioButton>
@@ -164,7 +164,7 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
                                  const QWidget* widget) const
 {
     if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
-        return startup::deferredStandardIcon(baseStyle(), icon);
+        return deferredStandardIcon(baseStyle(), icon);
     return QProxyStyle::standardIcon(icon, option, widget);
 }
 
@@ -181,10 +181,10 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     }
     const int side = std::min(option->rect.width(), option->rect.height());
     const CircleColours colours = m_weighedCircles->colours(circleInputs(*option));
-    startup::drawCachedCircle(*painter, option->rect.topLeft(), side, circleLook(colours),
-                              [&colours](QPainter& circlePainter, const QRectF& box) {
-                                  drawCircle(circlePainter, box, colours);
-                              });
+    drawCachedCircle(*painter, option->rect.topLeft(), side, circleLook(colours),
+                     [&colours](QPainter& circlePainter, const QRectF& box) {
+                         drawCircle(circlePainter, box, colours);
+                     });
 }
 
 void ProgramStyle::drawOptionFocusFrame(const QStyleOption* option, QPainter* painter,

@@ -9,8 +9,8 @@ namespace app
 {
 
 // The Fusion style, except that the menu bar's extension buttons' icons are loaded when first
-// shown (startup::deferredStandardIcon), and the option circles, of which a window shows dozens in
-// a few states, are drawn once per state and colours and copied (startup::drawCachedCircle); their
+// shown (deferredStandardIcon), and the option circles, of which a window shows dozens in
+// a few states, are drawn once per state and colours and copied (drawCachedCircle); their
 // rings, dots and focus frames stand out from the ground in any palette, dark and high-contrast
 // ones too, and a circle shrinks to fit an option lower than itself. And a menu bar entry reached
 // by the keyboard is highlighted as one under the mouse is: Fusion marks it only while its menu is

@@ -1,4 +1,4 @@
-#include "frames.h"
+#include "bench/frames.h"
 #include "info_window/info_window.h"
 #include "main_window/main_window.h"
 

@@ -1,4 +1,4 @@
-#include "frames.h"
+#include "bench/frames.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

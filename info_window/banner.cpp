@@ -1,5 +1,6 @@
 #include "info_window/banner.h"
 
+#include "drawing/font_families.h"
 #include "drawing/lettering.h"
 #include "drawing/scatter.h"
 
@@ -65,7 +66,7 @@ void paintSignatureBanner(QPainter& painter, const QRectF& area)
     painter.setClipRect(area);
     paintMottledGround(painter, area);
 
-    QFont script = drawing::letteringFont(QStringLiteral("Z003"));
+    QFont script = drawing::letteringFont(drawing::kScriptLetteringFamily);
     script.setStyleHint(QFont::Cursive);
     script.setItalic(true);
     const qreal w = area.width();

@@ -1,5 +1,6 @@
 #include "main_window/artwork.h"
 
+#include "drawing/font_families.h"
 #include "drawing/lettering.h"
 #include "drawing/scatter.h"
 #include "widgets/picture_box.h"
@@ -60,7 +61,7 @@ void paintTitleBanner(QPainter& painter, const QRectF& area)
 
     const qreal w = area.width();
     const qreal h = area.height();
-    QFont titleFont = drawing::letteringFont(QStringLiteral("Liberation Serif"));
+    QFont titleFont = drawing::letteringFont(drawing::kSerifLetteringFamily);
     titleFont.setBold(true);
     const QRectF titleBox(area.left() + w * 0.05, area.top() + h * 0.14, w * 0.90, h * 0.48);
     drawing::paintLettering(
@@ -71,7 +72,7 @@ void paintTitleBanner(QPainter& painter, const QRectF& area)
                   .outline = QPen(QColor(0x3a, 0x06, 0x02), std::max<qreal>(1.0, h / 120)),
                   .shadow = drawing::Shadow{{w * 0.012, h * 0.02}, QColor(0, 0, 0, 150)}});
 
-    QFont subtitleFont = drawing::letteringFont(QStringLiteral("Liberation Sans"));
+    QFont subtitleFont = drawing::letteringFont(drawing::kSansLetteringFamily);
     subtitleFont.setBold(true);
     // The subtitle was drawn outlined at 40 pixels; another size shapes its glyphs a little
     // differently.
@@ -95,7 +96,7 @@ void paintIcon(QPainter& painter, const QRectF& area)
     painter.fillPath(ground, QColor(0x33, 0x33, 0x36));
     painter.strokePath(ground, QPen(QColor(0xf5, 0xd0, 0x20), s * 0.05));
 
-    QFont font = drawing::letteringFont(QStringLiteral("Liberation Serif"));
+    QFont font = drawing::letteringFont(drawing::kSerifLetteringFamily);
     font.setBold(true);
     const QRectF box = square.adjusted(s * 0.2, s * 0.16, -s * 0.2, -s * 0.16);
     drawing::paintLettering(painter, {.text = QStringLiteral("T"),

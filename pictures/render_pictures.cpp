@@ -2,9 +2,9 @@
 // commonly have, and the window icon at the sizes window systems ask for, into one file of raw
 // pixels that the program carries as a resource.
 #include "drawing/picture.h"
+#include "drawing/rendered_pictures.h"
 #include "info_window/banner.h"
 #include "main_window/artwork.h"
-#include "startup/rendered_pictures.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -31,11 +31,11 @@ int main(int argc, char* argv[])
         for (const auto& [picture, size] :
              {std::pair{main_window::kTitleBanner, main_window::kTitleBannerSize},
               std::pair{info_window::kSignatureBanner, info_window::kSignatureBannerSize}})
-            startup::appendRenderedPicture(records, picture.name,
+            drawing::appendRenderedPicture(records, picture.name,
                                            drawing::drawPicture(picture, size, ratio));
     }
     for (const int size : main_window::kIconSizes)
-        startup::appendRenderedPicture(
+        drawing::appendRenderedPicture(
             records, main_window::kIcon.name,
             drawing::drawPicture(main_window::kIcon, QSize(size, size), 1));
     QFile output(QString::fromLocal8Bit(argv[1]));

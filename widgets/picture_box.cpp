@@ -1,6 +1,6 @@
 #include "widgets/picture_box.h"
 
-#include "startup/rendered_pictures.h"
+#include "drawing/rendered_pictures.h"
 
 #include <QIconEngine>
 #include <QPainter>
@@ -20,7 +20,7 @@ void PictureBox::paintEvent(QPaintEvent*)
     const qreal ratio = devicePixelRatioF();
     if (m_drawn.isNull() || m_drawn.deviceIndependentSize() != QSizeF(size()) ||
         m_drawn.devicePixelRatio() != ratio) {
-        QImage image = startup::renderedPicture(m_picture.name, (QSizeF(size()) * ratio).toSize());
+        QImage image = drawing::renderedPicture(m_picture.name, (QSizeF(size()) * ratio).toSize());
         if (image.isNull())
             image = drawing::drawPicture(m_picture, size(), ratio);
         image.setDevicePixelRatio(ratio);
@@ -47,7 +47,7 @@ class PictureIconEngine : public QIconEngine
 
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
-        QImage image = startup::renderedPicture(m_picture.name, size);
+        QImage image = drawing::renderedPicture(m_picture.name, size);
         if (image.isNull())
             image = drawing::drawPicture(m_picture, size, 1);
         return QPixmap::fromImage(std::move(image));
@@ -56,7 +56,7 @@ class PictureIconEngine : public QIconEngine
     // The window system takes these sizes, so showing the window draws nothing.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
-        return startup::renderedSizes(m_picture.name);
+        return drawing::renderedSizes(m_picture.name);
     }
 
     QIconEngine* clone() const override { return new PictureIconEngine(m_picture); }

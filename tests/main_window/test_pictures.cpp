@@ -1,10 +1,10 @@
 #include "app/program_style.h"
 #include "drawing/picture.h"
+#include "drawing/rendered_pictures.h"
 #include "info_window/banner.h"
 #include "info_window/info_window.h"
 #include "main_window/artwork.h"
 #include "main_window/main_window.h"
-#include "startup/rendered_pictures.h"
 #include "text/bitext.h"
 #include "widgets/picture_box.h"
 
@@ -69,7 +69,7 @@ void TestPictures::preDrawnPicturesMatchTheDrawing()
     QFETCH(const drawing::Picture*, picture);
     QFETCH(QSize, size);
     QFETCH(qreal, ratio);
-    QImage preDrawn = startup::renderedPicture(picture->name, size * ratio);
+    QImage preDrawn = drawing::renderedPicture(picture->name, size * ratio);
     QVERIFY(!preDrawn.isNull());
     preDrawn.setDevicePixelRatio(ratio);
     QCOMPARE(preDrawn, drawing::drawPicture(*picture, size, ratio));
@@ -102,7 +102,7 @@ void TestPictures::iconHasThePreDrawnSizesAndDrawsOthers()
         QCOMPARE(icon.pixmap(size).toImage(), drawing::drawPicture(main_window::kIcon, size, 1));
     }
     const QSize other(20, 20);
-    QVERIFY(startup::renderedPicture(main_window::kIcon.name, other).isNull());
+    QVERIFY(drawing::renderedPicture(main_window::kIcon.name, other).isNull());
     QCOMPARE(icon.pixmap(other).toImage(), drawing::drawPicture(main_window::kIcon, other, 1));
 }
 

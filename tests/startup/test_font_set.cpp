@@ -1,6 +1,7 @@
 // The toolkit builds its font database once per process, so every case starts this executable
 // again as a child that sets up its fonts one way and reports what the database holds.
 #include "app/application.h"
+#include "drawing/font_families.h"
 #include "startup/font_set.h"
 #include "widgets/form_fonts.h"
 
@@ -30,11 +31,11 @@ QList<QFont> drawnFonts()
 {
     QFont layoutBold = widgets::largeFormFont();
     layoutBold.setBold(true);
-    QFont serifBold(QStringLiteral("Liberation Serif"));
+    QFont serifBold(drawing::kSerifLetteringFamily);
     serifBold.setBold(true);
-    QFont sansBold(QStringLiteral("Liberation Sans"));
+    QFont sansBold(drawing::kSansLetteringFamily);
     sansBold.setBold(true);
-    QFont script(QStringLiteral("Z003"));
+    QFont script(drawing::kScriptLetteringFamily);
     script.setStyleHint(QFont::Cursive);
     script.setItalic(true);
     QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
@@ -156,8 +157,8 @@ class TestFontSet : public QObject
         QCOMPARE(program.set, QStringLiteral("program"));
         QCOMPARE(program.faces, system.faces);
         QStringList expected = kGenericNames;
-        expected << QStringLiteral("Liberation Sans") << QStringLiteral("Liberation Serif")
-                 << QStringLiteral("Z003");
+        expected << drawing::kSansLetteringFamily << drawing::kSerifLetteringFamily
+                 << drawing::kScriptLetteringFamily;
         for (const QString& face : system.faces)
             expected.append(face.section(u'|', 0, 0).section(QStringLiteral(" ["), 0, 0));
         // A family's width variants ("DejaVu Sans Condensed") come with its files.

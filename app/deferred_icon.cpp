@@ -1,10 +1,10 @@
-#include "startup/deferred_icon.h"
+#include "app/deferred_icon.h"
 
 #include <QIconEngine>
 
 #include <optional>
 
-namespace startup
+namespace app
 {
 namespace
 {
@@ -72,4 +72,4 @@ QIcon deferredStandardIcon(QPointer<QStyle> style, QStyle::StandardPixmap which)
     return QIcon(new DeferredIconEngine(std::move(style), which));
 }
 
-} // namespace startup
+} // namespace app

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QStyle>
 
-namespace startup
+namespace app
 {
 
 // The style's standard icon, loaded when it is first drawn or measured. The menu bar asks for its
@@ -12,4 +12,4 @@ namespace startup
 // loading them probes every image plugin installed, well before the window's first frame.
 QIcon deferredStandardIcon(QPointer<QStyle> style, QStyle::StandardPixmap which);
 
-} // namespace startup
+} // namespace app

@@ -1,11 +1,11 @@
-#include "startup/rendered_pictures.h"
+#include "drawing/rendered_pictures.h"
 
 #include <QResource>
 
 #include <cstring>
 #include <string_view>
 
-namespace startup
+namespace drawing
 {
 namespace
 {
@@ -106,4 +106,4 @@ QList<QSize> renderedSizes(const char* name)
     return sizes;
 }
 
-} // namespace startup
+} // namespace drawing

@@ -1,11 +1,11 @@
-#include "startup/circle_cache.h"
+#include "app/circle_cache.h"
 
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QTransform>
 
-namespace startup
+namespace app
 {
 
 void drawCachedCircle(QPainter& painter, QPoint topLeft, int side, const QString& look,
@@ -40,4 +40,4 @@ void drawCachedCircle(QPainter& painter, QPoint topLeft, int side, const QString
     painter.drawPixmap(topLeft, circle);
 }
 
-} // namespace startup
+} // namespace app

@@ -8,7 +8,7 @@
 
 class QPainter;
 
-namespace startup
+namespace app
 {
 
 // Paints a circle filling the square box.
@@ -22,4 +22,4 @@ using CircleDrawing = std::function<void(QPainter& painter, const QRectF& box)>;
 void drawCachedCircle(QPainter& painter, QPoint topLeft, int side, const QString& look,
                       const CircleDrawing& draw);
 
-} // namespace startup
+} // namespace app

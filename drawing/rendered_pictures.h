@@ -8,7 +8,7 @@
 // Pictures drawn at build time are kept in one resource as raw premultiplied ARGB pixels in the
 // machine's byte order, so showing one costs a copy: no decoder, no image plugin. Each record is
 // the name's length, the name padded to four bytes, width, height and the pixel rows.
-namespace startup
+namespace drawing
 {
 
 inline constexpr char kRenderedPicturesResource[] = ":/tyrvane/pictures.raw";
@@ -22,4 +22,4 @@ QImage renderedPicture(const char* name, QSize pixelSize);
 // The device pixel sizes the picture was drawn at.
 QList<QSize> renderedSizes(const char* name);
 
-} // namespace startup
+} // namespace drawing
