@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string_view>
 
 namespace info_window
 {
@@ -28,6 +29,20 @@ constexpr QRect rectOf(const Place& p)
 
 // The banner's place in the layout is the size its drawing is made for.
 static_assert(rectOf(kSignatureBannerPlace).size() == kSignatureBannerSize);
+
+constexpr bool isControl(std::string_view name)
+{
+    return name == kBackButtonName || name == kSignatureBannerName ||
+           std::any_of(kShapes.begin(), kShapes.end(),
+                       [name](const Outline& shape) { return name == shape.name; }) ||
+           std::any_of(kFields.begin(), kFields.end(), [name](const Field& field) {
+               return name == field.captionLabel || name == field.valueLabel;
+           });
+}
+
+// Every accessible name is for a control of this window, so a misspelt name does not build.
+static_assert(std::all_of(kAccessibleNames.begin(), kAccessibleNames.end(),
+                          [](const AccessibleName& row) { return isControl(row.control); }));
 
 QLabel* createLabel(QWidget* parent, const char* name, const QRect& rect)
 {
@@ -115,12 +130,12 @@ void InfoWindow::buildControls(QWidget* client)
     m_values[kNoteField]->setText(QString::fromUtf8(kNoFurtherNotes));
 
     auto* back = new QPushButton(QStringLiteral("Zurück"), client);
-    back->setObjectName(QStringLiteral("Command1"));
+    back->setObjectName(QString::fromUtf8(kBackButtonName));
     back->setGeometry(rectOf(kBackButtonPlace));
     connect(back, &QPushButton::clicked, this, &InfoWindow::hide);
 
     auto* banner = new widgets::PictureBox(client, kSignatureBanner);
-    banner->setObjectName(QStringLiteral("Image1"));
+    banner->setObjectName(QString::fromUtf8(kSignatureBannerName));
     banner->setGeometry(rectOf(kSignatureBannerPlace));
 }
 
@@ -162,8 +177,7 @@ void InfoWindow::load(text::Language language)
 {
     m_characterMenu->setTitle(text::pick(kCharacterMenuCaption, language));
     for (const AccessibleName& row : kAccessibleNames)
-        findChild<QWidget*>(QString::fromUtf8(row.control))
-            ->setAccessibleName(text::pick(row.name, language));
+        control(row.control).setAccessibleName(text::pick(row.name, language));
     // The six captions that read the same in both languages are written too; that changes
     // nothing.
     for (std::size_t i = 0; i < kFieldCount; ++i) {
@@ -171,6 +185,14 @@ void InfoWindow::load(text::Language language)
         if (i != kNoteField)
             centreOnRow(m_captions[i], kFields[i].captionPlace);
     }
+}
+
+QWidget& InfoWindow::control(const char* name) const
+{
+    auto* found = findChild<QWidget*>(QString::fromUtf8(name));
+    if (!found)
+        qFatal("frmCharakterinformation has no control named %s", name);
+    return *found;
 }
 
 void InfoWindow::showCharacterSheet(const CharacterSheet& sheet)

@@ -31,6 +31,8 @@ class InfoWindow : public widgets::FormDialog
     void buildControls(QWidget* client);
     void buildMenus(QMenuBar* bar);
     void load(text::Language language);
+    // This window's control of that name; stops the program when there is none.
+    QWidget& control(const char* name) const;
 
     void showCharacterSheet(const CharacterSheet& sheet);
     void showMageSheet(const MageSheet& sheet);

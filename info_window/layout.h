@@ -122,7 +122,9 @@ inline constexpr auto kShapes = std::to_array<Outline>({
     {"Shape3", {0, 2520, 6375, 2295}},
 });
 
+inline constexpr const char* kBackButtonName = "Command1";
 inline constexpr Place kBackButtonPlace{360, 2040, 1335, 375};
+inline constexpr const char* kSignatureBannerName = "Image1";
 inline constexpr Place kSignatureBannerPlace{960, 4920, 4500, 1230};
 
 // Names that assistive technology reads for the pictures and outlines, which show no text.
