@@ -57,7 +57,7 @@ void optionClick(benchmark::State& state, const char* name, qint16 person)
         bool painted = false;
         state.SetIterationTime(clickSeconds(shown.window, option, painted));
         const main_window::StateRecord& record = shown.window.state();
-        if (!painted || record.raceCode == 0 || record.personIndex != person)
+        if (!painted || !record.race || record.personIndex != person)
             state.SkipWithError("the option did not take the click");
         shown.reset();
     }

@@ -1,8 +1,8 @@
 #include "calc/class_table.h"
-#include "calc/codes.h"
 #include "calc/level.h"
 #include "calc/total.h"
 #include "main_window/main_window.h"
+#include "main_window/window_parts.h"
 #include "text/messages.h"
 #include "text/result_message.h"
 
@@ -13,20 +13,20 @@ namespace main_window
 void MainWindow::calculate()
 {
     // The chosen extra character's option comes back to life, so it can be seen as chosen.
-    if (m_state.personIndex >= 1 && std::size_t(m_state.personIndex) <= m_controls.persons.size())
-        m_controls.persons[std::size_t(m_state.personIndex - 1)]->setEnabled(true);
+    const MainControls& controls = m_parts->controls;
+    if (m_state.personIndex >= 1 && std::size_t(m_state.personIndex) <= controls.persons.size())
+        controls.persons[std::size_t(m_state.personIndex - 1)]->setEnabled(true);
 
-    m_state.combinationKey = qint16(m_state.raceCode + m_state.professionCode);
-    const std::optional<calc::Profession> profession =
-        calc::professionOfCode(m_state.professionCode);
-    if (m_state.raceCode == 0 && profession != calc::Profession::JokePackage)
+    m_state.combinationKey = qint16(m_state.raceCode() + m_state.professionCode());
+    const std::optional<calc::Profession> profession = m_state.profession;
+    if (!m_state.race && profession != calc::Profession::JokePackage)
         return showMessage(text::kNoRace);
     if (!profession)
         return showMessage(text::kNoProfession);
     // A combination without a class has no total; going on with an older class would report a
     // number that belongs to another choice.
     const std::optional<calc::ProgressionClass> progressionClass =
-        calc::classOf(calc::raceOfCode(m_state.raceCode), *profession);
+        calc::classOf(m_state.race, *profession);
     if (!progressionClass)
         return showMessage(text::kNoClass);
     m_state.progressionClass = qint16(progressionClass->number());

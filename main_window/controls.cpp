@@ -72,9 +72,8 @@ constexpr bool optionsMatchTables()
     return eachOnce(kPresets, kPerson) && eachOnce(kRaceOptions, kRaceName) &&
            eachOnce(kProfessionOptions, kProfessionName) &&
            kPresets.size() == MainControls{}.persons.size() &&
-           kRaceOptions.size() == MainControls{}.races.size() &&
-           kProfessionOptions.size() == MainControls{}.professions.size() &&
-           kProfessionOptions.back().profession == calc::Profession::JokePackage;
+           optionsIn("Frame2") == kRaceOptions.size() &&
+           optionsIn("Frame3") == kProfessionOptions.size();
 }
 static_assert(optionsMatchTables());
 
@@ -163,9 +162,9 @@ void registerControl(MainControls& controls, std::string_view name, QWidget* con
     } else if (const auto i = placeNamed(kPresets, kPerson, name)) {
         controls.persons[*i] = option;
     } else if (const auto r = placeNamed(kRaceOptions, kRaceName, name)) {
-        controls.races[*r] = option;
+        controls.races[calc::indexOf(kRaceOptions[*r].race)] = option;
     } else if (const auto p = placeNamed(kProfessionOptions, kProfessionName, name)) {
-        controls.professions[*p] = option;
+        controls.professions[calc::indexOf(kProfessionOptions[*p].profession)] = option;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/codes.h"
 #include "main_window/layout.h"
 #include "widgets/option_button.h"
 #include "widgets/prompt_label.h"
@@ -22,18 +23,23 @@ constexpr std::size_t optionsIn(std::string_view frame)
     return options;
 }
 
-// The controls of the main window that its handlers use, options by their place in their frame.
+// The controls of the main window that its handlers use: the extra characters' options by their
+// place in their frame, a race's or profession's option by what it stands for.
 struct MainControls {
     std::array<widgets::OptionButton*, optionsIn("Frame1")> persons{};
-    std::array<widgets::OptionButton*, optionsIn("Frame2")> races{};
-    std::array<widgets::OptionButton*, optionsIn("Frame3")> professions{}; // HPP last
-    QPushButton* resetButton = nullptr;                                    // Command1
-    QPushButton* endButton = nullptr;                                      // Command2
-    QPushButton* calculateButton = nullptr;                                // Command3
-    QPushButton* helpButton = nullptr;                                     // Command4
-    widgets::PromptLabel* prompt = nullptr;                                // Label1
+    std::array<widgets::OptionButton*, calc::kRaceCount> races{};
+    std::array<widgets::OptionButton*, calc::kProfessionCount> professions{};
+    QPushButton* resetButton = nullptr;     // Command1
+    QPushButton* endButton = nullptr;       // Command2
+    QPushButton* calculateButton = nullptr; // Command3
+    QPushButton* helpButton = nullptr;      // Command4
+    widgets::PromptLabel* prompt = nullptr; // Label1
 
-    widgets::OptionButton* joke() const { return professions.back(); }
+    widgets::OptionButton* race(calc::Race race) const { return races[calc::indexOf(race)]; }
+    widgets::OptionButton* profession(calc::Profession profession) const
+    {
+        return professions[calc::indexOf(profession)];
+    }
 };
 
 // Builds the controls of the layout table inside the client area, with their design captions,

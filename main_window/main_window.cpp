@@ -2,6 +2,7 @@
 
 #include "main_window/artwork.h"
 #include "main_window/layout.h"
+#include "main_window/window_parts.h"
 #include "text/main_captions.h"
 #include "text/messages.h"
 #include "widgets/caption.h"
@@ -63,8 +64,13 @@ constexpr BiText kInformationCaption =
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_rules(m_controls, m_state),
-      m_infoWindow([this] { return std::make_unique<info_window::InfoWindow>(this, m_language); })
+      m_parts(std::make_unique<Parts>(m_state, [this] {
+          auto info = std::make_unique<info_window::InfoWindow>(this, m_language);
+          // A loaded information window keeps the captions of its load; only its sheets follow.
+          connect(this, &MainWindow::languageChanged, info.get(),
+                  &info_window::InfoWindow::setSheetLanguage);
+          return info;
+      }))
 {
     setObjectName(QStringLiteral("frmTyrvaneLevel"));
     setWindowTitle(QString::fromUtf8(text::kMainTitle));
@@ -77,20 +83,26 @@ MainWindow::MainWindow(QWidget* parent)
     client->setObjectName(QStringLiteral("clientArea"));
     client->setFixedSize(widgets::pixels(kClientWidth), widgets::pixels(kClientHeight));
     setCentralWidget(client);
-    m_controls = buildControls(client);
+    m_parts->controls = buildControls(client);
     createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     for (std::size_t i = 0; i < text::kSwitchedCaptions.size(); ++i)
-        m_captioned[i] = &control(text::kSwitchedCaptions[i].control);
+        m_parts->captioned[i] = &control(text::kSwitchedCaptions[i].control);
     widgets::keepNormalState(this);
 
     nameControlsForAssistiveTechnology();
 
-    m_rules.connectHandlers();
+    m_parts->rules.connectHandlers();
     connectCommands();
+    followLanguage();
 }
 
 MainWindow::~MainWindow() = default;
+
+info_window::InfoWindow* MainWindow::loadedInfoWindow() const
+{
+    return m_parts->infoWindow.loaded();
+}
 
 void MainWindow::createMenus()
 {
@@ -110,7 +122,7 @@ void MainWindow::createMenus()
         // it back when the menu closes; when the window closes, it shows it as after any keyboard
         // move, so the user sees where they are.
         const bool byKeyboard = menuBar()->hasFocus();
-        m_infoWindow.showModalSoon(this, [this, byKeyboard] {
+        m_parts->infoWindow.showModalSoon(this, [this, byKeyboard] {
             if (byKeyboard)
                 setAttribute(Qt::WA_KeyboardFocusChange);
         });
@@ -122,10 +134,21 @@ void MainWindow::createMenus()
 
 void MainWindow::connectCommands()
 {
-    connect(m_controls.resetButton, &QPushButton::clicked, this, &MainWindow::reset);
-    connect(m_controls.endButton, &QPushButton::clicked, this, &MainWindow::endProgram);
-    connect(m_controls.calculateButton, &QPushButton::clicked, this, &MainWindow::calculate);
-    connect(m_controls.helpButton, &QPushButton::clicked, this, &MainWindow::showHelp);
+    const MainControls& controls = m_parts->controls;
+    connect(controls.resetButton, &QPushButton::clicked, this, &MainWindow::reset);
+    connect(controls.endButton, &QPushButton::clicked, this, &MainWindow::endProgram);
+    connect(controls.calculateButton, &QPushButton::clicked, this, &MainWindow::calculate);
+    connect(controls.helpButton, &QPushButton::clicked, this, &MainWindow::showHelp);
+}
+
+// The window's captions and the prompts that later clicks write follow a switch at once;
+// messages read the language when they are shown, and the information window follows from its
+// load on.
+void MainWindow::followLanguage()
+{
+    connect(this, &MainWindow::languageChanged, this,
+            [this](text::Language language) { m_parts->rules.setLanguage(language); });
+    connect(this, &MainWindow::languageChanged, this, &MainWindow::recaption);
 }
 
 void MainWindow::reset()
@@ -137,14 +160,15 @@ void MainWindow::reset()
         for (widgets::OptionButton* option : options)
             option->unchoose();
     };
-    restore(m_controls.persons);
-    restore(m_controls.races);
-    restore(m_controls.professions);
-    m_state.raceCode = 0;
-    m_state.professionCode = 0;
+    const MainControls& controls = m_parts->controls;
+    restore(controls.persons);
+    restore(controls.races);
+    restore(controls.professions);
+    m_state.race.reset();
+    m_state.profession.reset();
     m_state.personIndex = 0;
     m_state.total = 0;
-    m_controls.prompt->setPrompt(text::pick(text::kResetPrompt, m_language));
+    controls.prompt->setPrompt(text::pick(text::kResetPrompt, m_language));
 }
 
 void MainWindow::showHelp()
@@ -177,12 +201,13 @@ void MainWindow::setVisible(bool visible)
 void MainWindow::switchLanguage(text::Language language)
 {
     m_language = language;
-    m_rules.setLanguage(language);
-    // A loaded information window keeps the captions of its load; only its sheets follow.
-    if (info_window::InfoWindow* info = m_infoWindow.loaded())
-        info->setSheetLanguage(language);
+    emit languageChanged(language);
+}
+
+void MainWindow::recaption()
+{
     for (std::size_t i = 0; i < text::kSwitchedCaptions.size(); ++i)
-        widgets::setCaption(m_captioned[i],
+        widgets::setCaption(m_parts->captioned[i],
                             text::pick(text::kSwitchedCaptions[i].text, m_language));
     nameControlsForAssistiveTechnology();
 }

@@ -1,21 +1,23 @@
 #pragma once
 
-#include "info_window/info_window.h"
-#include "main_window/controls.h"
-#include "main_window/option_rules.h"
 #include "main_window/state_record.h"
 #include "text/bitext.h"
-#include "text/main_captions.h"
-#include "widgets/form_dialog.h"
 
 #include <QMainWindow>
+
+#include <memory>
+
+namespace info_window
+{
+class InfoWindow;
+}
 
 namespace main_window
 {
 
 // frmTyrvaneLevel: the choice of race and profession, the calculation and its commands. It owns
-// the language both windows show and hands it on: to the option rules and a loaded information
-// window when it switches, to the information window when it loads it.
+// the language both windows show and announces each switch through languageChanged(), which
+// everything that follows the language takes it from.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -28,23 +30,33 @@ class MainWindow : public QMainWindow
     // through the controls, which show none of them whole.
     const StateRecord& state() const { return m_state; }
     text::Language language() const { return m_language; }
-    info_window::InfoWindow* loadedInfoWindow() const { return m_infoWindow.loaded(); }
+    info_window::InfoWindow* loadedInfoWindow() const;
 
     // Centres the window before it is first shown.
     void setVisible(bool visible) override;
+
+  signals:
+    // The language menus switched the language, to the same one again too.
+    void languageChanged(text::Language language);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The controls, the option rules and the information window's slot: only the window's own
+    // code sees them.
+    struct Parts;
+
     void createMenus();
     void connectCommands();
+    void followLanguage();
 
     void reset();
     void calculate();
     void showHelp();
     void endProgram();
     void switchLanguage(text::Language language);
+    void recaption();
     void nameControlsForAssistiveTechnology();
     // This window's control or menu entry of that name; stops the program when there is none.
     QObject& control(const char* name) const;
@@ -56,11 +68,7 @@ class MainWindow : public QMainWindow
 
     text::Language m_language = text::Language::German;
     StateRecord m_state;
-    MainControls m_controls;
-    // What the language menus caption, in the order of the caption table.
-    std::array<QObject*, text::kSwitchedCaptions.size()> m_captioned{};
-    OptionRules m_rules;
-    widgets::FormSlot<info_window::InfoWindow> m_infoWindow;
+    std::unique_ptr<Parts> m_parts;
     bool m_centred = false;
 };
 

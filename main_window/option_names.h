@@ -2,6 +2,7 @@
 
 #include "calc/codes.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -72,32 +73,18 @@ inline constexpr auto kProfessionOptions = std::to_array<ProfessionOption>({
     {"HPP", calc::Profession::JokePackage},
 });
 
-// A race option stands for its place in its frame times the race code step, a profession option
-// for its place; so each race and each profession has exactly one option.
+// Each race and each profession has exactly one option.
 static_assert([] {
-    for (std::size_t i = 0; i < kRaceOptions.size(); ++i) {
-        if (calc::codeOf(kRaceOptions[i].race) != calc::kRaceCodeStep * int(i + 1))
-            return false;
-    }
-    for (std::size_t i = 0; i < kProfessionOptions.size(); ++i) {
-        if (calc::codeOf(kProfessionOptions[i].profession) != int(i + 1))
-            return false;
-    }
-    return kRaceOptions.size() == calc::kRaceCount &&
-           kProfessionOptions.size() == calc::kProfessionCount;
+    std::array<int, calc::kRaceCount> raceOptions{};
+    for (const RaceOption& row : kRaceOptions)
+        ++raceOptions[calc::indexOf(row.race)];
+    std::array<int, calc::kProfessionCount> professionOptions{};
+    for (const ProfessionOption& row : kProfessionOptions)
+        ++professionOptions[calc::indexOf(row.profession)];
+    const auto once = [](int options) { return options == 1; };
+    return std::all_of(raceOptions.begin(), raceOptions.end(), once) &&
+           std::all_of(professionOptions.begin(), professionOptions.end(), once);
 }());
-
-// The place of the row whose field `field` equals `wanted`, in any table of rows.
-template <class Table, class Row, class Value>
-constexpr std::optional<std::size_t> placeOf(const Table& table, Value Row::*field,
-                                             const Value& wanted)
-{
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        if (table[i].*field == wanted)
-            return i;
-    }
-    return std::nullopt;
-}
 
 // The place of the row named `wanted`, in any table of named rows.
 template <class Table, class Row>

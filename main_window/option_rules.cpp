@@ -1,7 +1,6 @@
 #include "main_window/option_rules.h"
 
 #include "calc/class_table.h"
-#include "main_window/option_names.h"
 #include "main_window/presets.h"
 #include "text/messages.h"
 
@@ -12,40 +11,16 @@ namespace main_window
 namespace
 {
 
-constexpr std::size_t kJokePlace = kProfessionOptions.size() - 1;
-
-template <std::size_t N>
+// Disables the options whose value (an extra character's place, a race or a profession) is not
+// to be kept enabled; each option sits at the index of its value.
+template <class Value, std::size_t N>
 void disableAllBut(const std::array<widgets::OptionButton*, N>& options, const auto& keepEnabled)
 {
     for (std::size_t i = 0; i < N; ++i) {
-        if (!keepEnabled(i))
+        if (!keepEnabled(static_cast<Value>(i)))
             options[i]->setEnabled(false);
     }
 }
-
-// Whether the race and the profession at these places of their frames have a class together.
-bool combine(std::size_t race, std::size_t profession)
-{
-    return calc::combines(kRaceOptions[race].race, kProfessionOptions[profession].profession);
-}
-
-// Where a preset's race and profession stand in their frames.
-struct PresetPlaces {
-    std::optional<std::size_t> race; // nothing: the user picks the race
-    std::size_t profession;
-};
-
-constexpr std::array<PresetPlaces, kPresets.size()> kPresetPlaces = [] {
-    std::array<PresetPlaces, kPresets.size()> places{};
-    for (std::size_t i = 0; i < kPresets.size(); ++i) {
-        const Preset& preset = kPresets[i];
-        places[i].profession =
-            *placeOf(kProfessionOptions, &ProfessionOption::profession, preset.profession);
-        if (preset.race)
-            places[i].race = *placeOf(kRaceOptions, &RaceOption::race, *preset.race);
-    }
-    return places;
-}();
 
 } // namespace
 
@@ -61,63 +36,75 @@ void OptionRules::connectHandlers()
     const auto onChosen = [](widgets::OptionButton* option, auto handler) {
         QObject::connect(option, &widgets::OptionButton::chosen, option, handler);
     };
-    for (std::size_t i = 0; i < m_controls.races.size(); ++i)
-        onChosen(m_controls.races[i], [this, i] { raceChosen(i); });
-    for (std::size_t i = 0; i < kJokePlace; ++i)
-        onChosen(m_controls.professions[i], [this, i] { professionChosen(i); });
+    for (std::size_t i = 0; i < calc::kRaceCount; ++i) {
+        const auto race = static_cast<calc::Race>(i);
+        onChosen(m_controls.race(race), [this, race] { raceChosen(race); });
+    }
+    for (std::size_t i = 0; i < calc::kRaceProfessionCount; ++i) {
+        const auto profession = static_cast<calc::Profession>(i);
+        onChosen(m_controls.profession(profession),
+                 [this, profession] { professionChosen(profession); });
+    }
     for (std::size_t i = 0; i < m_controls.persons.size(); ++i)
         onChosen(m_controls.persons[i], [this, i] { personChosen(i); });
-    onChosen(m_controls.joke(), [this] { jokeChosen(); });
+    onChosen(m_controls.profession(calc::Profession::JokePackage), [this] { jokeChosen(); });
 }
 
-void OptionRules::raceChosen(std::size_t race)
+void OptionRules::raceChosen(calc::Race race)
 {
-    disableAllBut(m_controls.persons, [](std::size_t) { return false; });
-    disableAllBut(m_controls.races, [&](std::size_t i) { return i == race; });
+    disableAllBut<std::size_t>(m_controls.persons, [](std::size_t) { return false; });
+    disableAllBut<calc::Race>(m_controls.races, [&](calc::Race other) { return other == race; });
     // Allowed professions are left as they are: one that an earlier click disabled stays so.
-    disableAllBut(m_controls.professions, [&](std::size_t i) { return combine(race, i); });
+    disableAllBut<calc::Profession>(m_controls.professions, [&](calc::Profession profession) {
+        return calc::combines(race, profession);
+    });
     if (m_state.personIndex == 0)
         setPrompt(text::kProfessionPrompt);
-    m_state.raceCode = calc::codeOf(kRaceOptions[race].race);
+    m_state.race = race;
 }
 
-void OptionRules::professionChosen(std::size_t profession)
+void OptionRules::professionChosen(calc::Profession profession)
 {
-    disableAllBut(m_controls.professions, [&](std::size_t i) { return i == profession; });
-    m_state.professionCode = calc::codeOf(kProfessionOptions[profession].profession);
+    disableAllBut<calc::Profession>(m_controls.professions,
+                                    [&](calc::Profession other) { return other == profession; });
+    m_state.profession = profession;
 }
 
 void OptionRules::personChosen(std::size_t person)
 {
-    const PresetPlaces& preset = kPresetPlaces[person];
+    const Preset& preset = kPresets[person];
 
-    disableAllBut(m_controls.persons, [&](std::size_t i) { return i == person; });
-    disableAllBut(m_controls.races, [&](std::size_t i) {
-        return preset.race ? i == *preset.race : combine(i, preset.profession);
+    disableAllBut<std::size_t>(m_controls.persons, [&](std::size_t i) { return i == person; });
+    disableAllBut<calc::Race>(m_controls.races, [&](calc::Race race) {
+        return preset.race ? race == *preset.race : calc::combines(race, preset.profession);
     });
-    disableAllBut(m_controls.professions, [&](std::size_t i) { return i == preset.profession; });
+    disableAllBut<calc::Profession>(m_controls.professions, [&](calc::Profession profession) {
+        return profession == preset.profession;
+    });
 
     // Choosing from code runs the race and profession handlers now, while no extra character is
     // recorded yet.
     if (preset.race)
-        m_controls.races[*preset.race]->choose();
-    m_controls.professions[preset.profession]->choose();
+        m_controls.race(*preset.race)->choose();
+    m_controls.profession(preset.profession)->choose();
     if (!preset.race)
         setPrompt(text::kRacePrompt);
 
     m_state.personIndex = qint16(person + 1);
     if (preset.race)
-        m_state.raceCode = calc::codeOf(kRaceOptions[*preset.race].race);
-    m_state.professionCode = calc::codeOf(kProfessionOptions[preset.profession].profession);
+        m_state.race = preset.race;
+    m_state.profession = preset.profession;
 }
 
 void OptionRules::jokeChosen()
 {
-    disableAllBut(m_controls.persons, [](std::size_t) { return false; });
-    disableAllBut(m_controls.races, [](std::size_t) { return false; });
-    disableAllBut(m_controls.professions, [](std::size_t i) { return i == kJokePlace; });
+    disableAllBut<std::size_t>(m_controls.persons, [](std::size_t) { return false; });
+    disableAllBut<calc::Race>(m_controls.races, [](calc::Race) { return false; });
+    disableAllBut<calc::Profession>(m_controls.professions, [](calc::Profession profession) {
+        return profession == calc::Profession::JokePackage;
+    });
     setPrompt(text::kJokePrompt);
-    m_state.professionCode = calc::codeOf(calc::Profession::JokePackage);
+    m_state.profession = calc::Profession::JokePackage;
 }
 
 void OptionRules::setPrompt(const BiText& prompt)

@@ -17,12 +17,12 @@ class OptionRules
 
     void connectHandlers();
 
-    // The prompts that clicks write from now on are in this language. The main window hands it
-    // on whenever it switches.
+    // The prompts that clicks write from now on are in this language; it follows the main
+    // window's.
     void setLanguage(text::Language language) { m_language = language; }
 
-    void raceChosen(std::size_t race);
-    void professionChosen(std::size_t profession);
+    void raceChosen(calc::Race race);
+    void professionChosen(calc::Profession profession);
     void personChosen(std::size_t person);
     void jokeChosen();
 

@@ -89,7 +89,7 @@ class TestAssistive : public QObject
             face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
             QTRY_VERIFY(option->isChecked());
             QVERIFY(face->state().checked);
-            QVERIFY(w.state().raceCode != 0 || w.state().professionCode != 0 ||
+            QVERIFY(w.state().raceCode() != 0 || w.state().professionCode() != 0 ||
                     w.state().personIndex != 0);
         } else if (qobject_cast<widgets::PictureBox*>(widget)) {
             QCOMPARE(face->role(), QAccessible::Graphic);

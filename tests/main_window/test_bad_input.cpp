@@ -34,8 +34,8 @@ Snapshot snapshot(const main_window::MainWindow& window)
         s.options << std::pair{option->isChecked(), option->isEnabled()};
     s.label1 = window.findChild<QLabel*>(QStringLiteral("Label1"))->text();
     const main_window::StateRecord& r = window.state();
-    s.record = {r.raceCode,         r.professionCode, r.combinationKey,
-                r.progressionClass, r.personIndex,    r.total};
+    s.record = {r.raceCode(),       r.professionCode(), r.combinationKey,
+                r.progressionClass, r.personIndex,      r.total};
     return s;
 }
 

@@ -197,8 +197,8 @@ void TestCalculateCommand::resetKeepsTheClass()
     QCOMPARE(w.state().total, oracle::total(6, 2));
 
     driver::clickButton(w, QStringLiteral("Command1"));
-    QCOMPARE(w.state().raceCode, 0);
-    QCOMPARE(w.state().professionCode, 0);
+    QCOMPARE(w.state().raceCode(), 0);
+    QCOMPARE(w.state().professionCode(), 0);
     QCOMPARE(w.state().personIndex, 0);
     QCOMPARE(w.state().total, 0);
     QCOMPARE(w.state().progressionClass, 6);

@@ -34,6 +34,8 @@ class TestLanguageSwitch : public QObject
     void messagesFollowTheLanguage_data();
     void messagesFollowTheLanguage();
     void switchLeavesTheHiddenInfoWindowAlone();
+    void switchReachesEveryFollower_data();
+    void switchReachesEveryFollower();
     void everyStartIsGerman();
 
   private:
@@ -109,6 +111,39 @@ QMap<QString, QString> snapshot(const MainWindow& w)
             texts.insert(object->objectName() + u"#tooltip"_s, widget->toolTip());
     }
     return texts;
+}
+
+// Opens the information window and hides it again: it stays loaded.
+void loadInformationWindow(const MainWindow& w)
+{
+    QTimer hider;
+    QObject::connect(&hider, &QTimer::timeout, &hider, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->hide();
+    });
+    hider.start(5);
+    driver::openInformation(w);
+}
+
+// What one follower of the language shows now.
+QString followerText(const MainWindow& w, const QString& follower)
+{
+    if (follower == u"captions")
+        return captionOf(w, u"Command1"_s);
+    if (follower == u"accessible names")
+        return w.centralWidget()->findChild<QWidget*>(u"Image1"_s)->accessibleName();
+    if (follower == u"prompts") {
+        driver::run(w, u"reset Gianna"_s);
+        return driver::label1(w);
+    }
+    if (follower == u"sheets") {
+        const info_window::InfoWindow* info = w.loadedInfoWindow();
+        info->findChild<QAction*>(u"mnuMarvin"_s)->trigger();
+        return info->findChild<QLabel*>(u"lblRasse2"_s)->text();
+    }
+    ModalResponder responder;
+    driver::run(w, u"help"_s);
+    return responder.seen().value(0).text.section(u'\n', 0, 0);
 }
 
 } // namespace
@@ -291,13 +326,13 @@ void TestLanguageSwitch::switchKeepsChoiceAndCodes()
     QCOMPARE(driver::chosen(w), chosen);
     QCOMPARE(driver::enabled(w), enabled);
     QCOMPARE(w.state().personIndex, 9);
-    QCOMPARE(w.state().raceCode, 0);
-    QCOMPARE(w.state().professionCode, 2);
+    QCOMPARE(w.state().raceCode(), 0);
+    QCOMPARE(w.state().professionCode(), 2);
 
     driver::run(w, u"Pheyd"_s);
     QCOMPARE(driver::label1(w), u"choose from top to bottom"_s);
-    QCOMPARE(w.state().raceCode, 440);
-    QCOMPARE(w.state().professionCode, 2);
+    QCOMPARE(w.state().raceCode(), 440);
+    QCOMPARE(w.state().professionCode(), 2);
 }
 
 void TestLanguageSwitch::messagesFollowTheLanguage_data()
@@ -375,6 +410,41 @@ void TestLanguageSwitch::switchLeavesTheHiddenInfoWindowAlone()
     QCOMPARE(captionOf(w, u"Command1"_s), u"Refresh"_s);
     QCOMPARE(driver::label1(w), u"choose from top to bottom"_s);
     QCOMPARE(back->text(), backCaption);
+}
+
+void TestLanguageSwitch::switchReachesEveryFollower_data()
+{
+    QTest::addColumn<QString>("follower");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("german");
+
+    QTest::newRow("captions") << u"captions"_s << u"Refresh"_s << u"zurücksetzen"_s;
+    QTest::newRow("accessible names")
+        << u"accessible names"_s << u"Title picture: TYRVANE - Dedizavavoru"_s
+        << u"Titelbild: TYRVANE - Dedizavavoru"_s;
+    QTest::newRow("prompts of later clicks")
+        << u"prompts"_s << u"Choose the race!"_s << u"Wähle die Rasse aus!"_s;
+    QTest::newRow("loaded information window's sheets")
+        << u"sheets"_s << u"(b.accident)"_s << u"(Zufall)"_s;
+    QTest::newRow("messages") << u"messages"_s << u"A little how to use."_s
+                              << u"Eine kleine Anleitung."_s;
+}
+
+// Each follower of the language takes every switch, with the information window loaded before
+// the first: one that is not told keeps the language it had.
+void TestLanguageSwitch::switchReachesEveryFollower()
+{
+    QFETCH(QString, follower);
+    QFETCH(QString, english);
+    QFETCH(QString, german);
+    const MainWindow& w = *m_window;
+    loadInformationWindow(w);
+    QVERIFY(w.loadedInfoWindow());
+
+    driver::run(w, u"english"_s);
+    QCOMPARE(followerText(w, follower), english);
+    driver::run(w, u"deutsch"_s);
+    QCOMPARE(followerText(w, follower), german);
 }
 
 void TestLanguageSwitch::everyStartIsGerman()

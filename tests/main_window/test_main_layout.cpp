@@ -214,8 +214,8 @@ void TestMainLayout::resetRestoresEverything()
         QVERIFY2(o->isEnabled(), qPrintable(o->objectName()));
         QVERIFY2(!o->isChecked(), qPrintable(o->objectName()));
     }
-    QCOMPARE(w.state().raceCode, 0);
-    QCOMPARE(w.state().professionCode, 0);
+    QCOMPARE(w.state().raceCode(), 0);
+    QCOMPARE(w.state().professionCode(), 0);
     QCOMPARE(w.state().personIndex, 0);
     QCOMPARE(w.state().total, 0);
     QCOMPARE(w.state().progressionClass, 17);

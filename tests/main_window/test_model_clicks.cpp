@@ -492,8 +492,8 @@ void TestModelClicks::windowFollowsTheModel()
                                    .arg(label1->text(), model.label1);
             const main_window::StateRecord& state = window.state();
             const std::pair<const char*, std::pair<qint64, qint64>> codes[] = {
-                {"raceCode", {state.raceCode, model.raceCode}},
-                {"professionCode", {state.professionCode, model.professionCode}},
+                {"raceCode", {state.raceCode(), model.raceCode}},
+                {"professionCode", {state.professionCode(), model.professionCode}},
                 {"personIndex", {state.personIndex, model.personIndex}},
                 {"progressionClass", {state.progressionClass, model.progressionClass}},
                 {"total", {state.total, model.total}},

@@ -141,8 +141,8 @@ void TestOptionRules::raceClick()
     QCOMPARE(driver::chosen(w), QStringList{QString::fromUtf8(r.name)});
     QCOMPARE(driver::label1(w),
              english ? u"Choose the profession!"_s : u"Wähle die Profession aus!"_s);
-    QCOMPARE(w.state().raceCode, r.code);
-    QCOMPARE(w.state().professionCode, 0);
+    QCOMPARE(w.state().raceCode(), r.code);
+    QCOMPARE(w.state().professionCode(), 0);
     QCOMPARE(w.state().personIndex, 0);
 }
 
@@ -164,8 +164,8 @@ void TestOptionRules::professionClick()
     QCOMPARE(driver::enabled(w), expand(u"@persons @races "_s + name));
     QCOMPARE(driver::chosen(w), QStringList{name});
     QCOMPARE(driver::label1(w), u"Wähle der Reihe nach aus!"_s);
-    QCOMPARE(w.state().professionCode, profession + 1);
-    QCOMPARE(w.state().raceCode, 0);
+    QCOMPARE(w.state().professionCode(), profession + 1);
+    QCOMPARE(w.state().raceCode(), 0);
     QCOMPARE(w.state().personIndex, 0);
 }
 
@@ -266,8 +266,8 @@ void TestOptionRules::sequences()
     QCOMPARE(driver::enabled(w), expand(enabledOptions));
     QCOMPARE(driver::label1(w), label);
     QCOMPARE(w.state().personIndex, person);
-    QCOMPARE(w.state().raceCode, race);
-    QCOMPARE(w.state().professionCode, profession);
+    QCOMPARE(w.state().raceCode(), race);
+    QCOMPARE(w.state().professionCode(), profession);
     QCOMPARE(responder.messages(), messages);
 }
 

@@ -187,8 +187,8 @@ void TestPresets::sequences()
     QCOMPARE(driver::enabled(w), driver::sortedWords(enabledOptions));
     QCOMPARE(driver::label1(w), label);
     QCOMPARE(w.state().personIndex, person);
-    QCOMPARE(w.state().raceCode, race);
-    QCOMPARE(w.state().professionCode, profession);
+    QCOMPARE(w.state().raceCode(), race);
+    QCOMPARE(w.state().professionCode(), profession);
     QCOMPARE(responder.messages(), messages);
 }
 

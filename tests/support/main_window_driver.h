@@ -1,5 +1,6 @@
 #pragma once
 
+#include "info_window/info_window.h"
 #include "main_window/main_window.h"
 #include "widgets/option_button.h"
 
