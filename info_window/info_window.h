@@ -22,7 +22,7 @@ class InfoWindow : public widgets::FormDialog
     Q_OBJECT
   public:
     // Menus and captions take the language of the load and keep it; sheets take the one in force
-    // when they are chosen, which the main window hands on through setSheetLanguage().
+    // when they are chosen, which setSheetLanguage() sets whenever the main window switches.
     InfoWindow(QWidget* parent, text::Language language);
 
     void setSheetLanguage(text::Language language) { m_sheetLanguage = language; }
