@@ -34,8 +34,8 @@ class ProgramStyle : public QProxyStyle
   private:
     void drawOption(const QStyleOptionButton& option, QPainter* painter,
                     const QWidget* widget) const;
-    void drawOptionFocusFrame(const QStyleOption* option, QPainter* painter,
-                              const QWidget* widget) const;
+    // The focus frame of an option or of a value the keyboard reached.
+    void drawFocusFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
 
     // The colours of the option circles drawn so far, by what they were weighed from: finding
     // colours that stand out takes dozens of contrast measures, and every circle of a state shares
