@@ -8,14 +8,16 @@ namespace widgets
 
 // Something for assistive technology to say that is not a control: a window's change that the
 // keyboard focus does not show. Screen readers speak a notification when it is shown, which each
-// announce() reports; the widget itself takes no room and draws nothing.
+// announce() reports, and again when its window is shown again; the widget itself takes no room
+// and draws nothing.
 class Announcement : public QWidget
 {
     Q_OBJECT
   public:
     explicit Announcement(QWidget* parent);
 
-    // Says `text`, again when it is the same as the last one; a hidden window says nothing.
+    // Says `text`, again when it is the same as the last one; a hidden window says it when it is
+    // shown.
     void announce(const QString& text);
 
     const QString& text() const { return m_text; }

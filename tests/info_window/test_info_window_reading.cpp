@@ -227,14 +227,17 @@ void InfoWindowReadingTest::sheetIsAnnounced()
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(announcement);
     QCOMPARE(face->role(), QAccessible::Notification);
     QVERIFY(face->text(QAccessible::Name).isEmpty());
-    // It takes no room and no focus: nothing on screen changes for it.
+    // It takes no room and no focus: nothing on screen changes for it. Until there is something
+    // to say it is hidden, so that the window's showing does not announce an empty notification.
     QVERIFY(announcement->size().isEmpty());
+    QVERIFY(announcement->isHidden());
     QCOMPARE(announcement->focusPolicy(), Qt::NoFocus);
 
     window->findChild<QAction*>(entry)->trigger();
     const QString said = face->text(QAccessible::Name);
     QVERIFY2(said.startsWith(first), qPrintable(said));
     QVERIFY2(said.contains(last), qPrintable(said));
+    QVERIFY(announcement->isVisible());
     // Empty values are left out of it.
     if (!unsaid.isEmpty())
         QVERIFY2(!said.contains(unsaid), qPrintable(said));
