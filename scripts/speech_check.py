@@ -8,6 +8,8 @@ import subprocess
 import sys
 import time
 
+from gi.repository import Gio, GLib
+
 SPOKEN = os.environ["SPOKEN"]
 BINARY = os.environ["BINARY"]
 LIMIT = 15.0  # seconds to wait for one phrase; Orca's start on a busy machine takes longest
@@ -28,19 +30,23 @@ class Transcript:
         with open(self.path, encoding="utf-8", errors="replace") as f:
             return normal(f.read())
 
-    def hear(self, phrase, what):
-        """Waits until `phrase` is spoken after the last phrase heard; fails if it never is."""
+    def hear(self, phrase, what, limit=LIMIT, must=True):
+        """Waits until `phrase` is spoken after the last phrase heard; fails if it never is,
+        or with must=False says whether it was."""
         wanted = normal(phrase)
-        deadline = time.monotonic() + LIMIT
+        deadline = time.monotonic() + limit
         while True:
             text = self.text()
             found = text.find(wanted, self.heard_up_to)
             if found >= 0:
                 self.heard_up_to = found + len(wanted)
                 print(f"   heard {wanted!r} ({what})")
-                return
+                return True
             if time.monotonic() > deadline:
-                fail(f"{what}: {wanted!r} was not spoken within {LIMIT:.0f} s", text,
+                if not must:
+                    print(f"   not yet heard {wanted!r} ({what}), trying again")
+                    return False
+                fail(f"{what}: {wanted!r} was not spoken within {limit:.0f} s", text,
                      self.heard_up_to)
             time.sleep(0.05)
 
@@ -79,6 +85,37 @@ def fail(message, text, position):
     sys.exit(1)
 
 
+def registered_events():
+    """The events that listeners (Orca) have asked the accessibility registry for."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE,
+                                5000).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+    try:
+        return {event for _, event in bus.call_sync(
+            "org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
+            "GetRegisteredEvents", None, None, Gio.DBusCallFlags.NONE, 5000).unpack()[0]}
+    finally:
+        bus.close_sync(None)
+
+
+def wait_until_orca_listens():
+    """Orca says it is on before it listens for events; a window shown in between would go
+    unannounced. It listens once it has asked for window activations and asks for nothing more."""
+    deadline = time.monotonic() + LIMIT
+    last = None
+    while time.monotonic() < deadline:
+        events = registered_events()
+        if "Window:Activate:" in events and events == last:
+            return
+        last = events
+        time.sleep(0.3)
+    fail("Orca did not start listening for events", HEARD.text(), HEARD.heard_up_to)
+
+
 def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True)
 
@@ -87,19 +124,35 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "80", text], check=True)
 
 
-def choose(*path, entry):
-    """Opens the information window's menu bar and walks `path` to a sheet's entry."""
-    keys("alt")
-    time.sleep(0.3)
-    keys(*path)
-    HEARD.hear(entry, f"the menu entry {entry}")
-    HEARD.settle()
-    keys("Return")
+def from_menu_bar(path, entry, result, tries=3):
+    """Alt, then `path` to the menu entry `entry`, then Return, until `result` is heard. A menu
+    bar that Alt activated can lose the keyboard again while Orca still handles the key, so a
+    try that does not reach the entry is made again."""
+    for _ in range(tries):
+        HEARD.settle()
+        keys("alt")
+        time.sleep(0.3)
+        if path:
+            keys(*path)
+        if not HEARD.hear(entry, f"the menu entry {entry}", limit=5, must=False):
+            keys("Escape", "Escape")
+            continue
+        HEARD.settle()
+        keys("Return")
+        if HEARD.hear(result, f"{entry} chosen", limit=8, must=False):
+            return
+    HEARD.hear(result, f"{entry} chosen")
+
+
+def choose(*path, entry, result):
+    """Chooses a sheet from the information window's menu bar."""
+    from_menu_bar(path, entry, result)
 
 
 def main():
     heard = HEARD
     heard.hear("Screen reader on", "Orca has started")
+    wait_until_orca_listens()
     heard.settle()
 
     env = dict(os.environ, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb",
@@ -150,18 +203,13 @@ def run(heard):
     heard.settle()
 
     # The information window, by the menu bar.
-    keys("alt")
-    heard.hear("Informationen zu den Extracharakteren", "the menu bar")
-    heard.settle()
-    keys("Return")
-    heard.hear("Charakterinformation", "the information window opens")
+    from_menu_bar((), "Informationen zu den Extracharakteren", "Charakterinformation")
     heard.hear("Zurück push button", "its button in focus")
     heard.settle()
 
     # A character's sheet is announced whole; Tab then reads value by value.
-    choose("Return", "Down", "Down", "Down", entry="Mandrag")
-    heard.hear("notification Name: Mandrag Rasse: Moron Profession: Erzmagier Alter: 78",
-               "the sheet is announced")
+    choose("Return", "Down", "Down", "Down", entry="Mandrag",
+           result="notification Name: Mandrag Rasse: Moron Profession: Erzmagier Alter: 78")
     heard.hear("MaxLast: 75 weitere Angaben: Ihn findet man in den Grotten von Gahmos.",
                "the end of the sheet")
     heard.settle()
@@ -173,13 +221,13 @@ def run(heard):
     heard.settle()
 
     # A non-player character's sheet.
-    choose("Right", "Return", entry="Acrinius")
-    heard.hear("notification Name: Acrinius Rasse: Mensch Profession: Krieger", "the sheet")
+    choose("Right", "Return", entry="Acrinius",
+           result="notification Name: Acrinius Rasse: Mensch Profession: Krieger")
     heard.settle()
 
     # A mage sheet leaves the race empty: the focus goes to the profession, which is read.
-    choose("Right", "Right", "Return", "Down", "Down", "Down", entry="Druide")
-    heard.hear("Profession: Druide label", "the focus on its first value")
+    choose("Right", "Right", "Return", "Down", "Down", "Down", entry="Druide",
+           result="Profession: Druide label")
     heard.hear("notification Profession: Druide weitere Angaben: Er hat die Fähigkeit Beschwörer.",
                "the mage sheet")
     heard.settle()
@@ -189,9 +237,23 @@ def run(heard):
     keys("Tab")
     heard.hear("Zurück push button", "Tab on to the button")
     heard.settle()
-
-    keys("Escape")
+    # Closed by its close box, the window is loaded again at its next opening.
+    keys("alt+F4")
     heard.hear("Berechnen push button", "back in the main window")
+    heard.settle()
+
+    # In English: the window, loaded again, reads its captions and the sheet in English.
+    from_menu_bar(("Right",), "English", "Calculate push button")
+    from_menu_bar((), "Information for the extra character's", "Charakterinformation")
+    heard.hear("Zurück push button", "its button in focus")
+    choose("Return", entry="Winwood",
+           result="notification Name: Winwood Race: Human Profession: Adveuture Age: 24")
+    heard.settle()
+    keys("Tab", "Tab")
+    heard.hear("Race: Human label", "Tab to the second value")
+    heard.settle()
+    keys("Escape")
+    heard.hear("Calculate push button", "back in the main window")
 
     # Nothing was announced without words, and no empty value was read as its caption alone.
     text = heard.text()
