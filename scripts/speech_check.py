@@ -134,19 +134,14 @@ def from_menu_bar(path, entry, result, tries=3):
         time.sleep(0.3)
         if path:
             keys(*path)
+        # Escape here could hide the information window; the next Alt starts afresh.
         if not HEARD.hear(entry, f"the menu entry {entry}", limit=5, must=False):
-            keys("Escape", "Escape")
             continue
         HEARD.settle()
         keys("Return")
         if HEARD.hear(result, f"{entry} chosen", limit=8, must=False):
             return
     HEARD.hear(result, f"{entry} chosen")
-
-
-def choose(*path, entry, result):
-    """Chooses a sheet from the information window's menu bar."""
-    from_menu_bar(path, entry, result)
 
 
 def main():
@@ -208,8 +203,8 @@ def run(heard):
     heard.settle()
 
     # A character's sheet is announced whole; Tab then reads value by value.
-    choose("Return", "Down", "Down", "Down", entry="Mandrag",
-           result="notification Name: Mandrag Rasse: Moron Profession: Erzmagier Alter: 78")
+    from_menu_bar(("Return", "Down", "Down", "Down"), entry="Mandrag",
+                  result="notification Name: Mandrag Rasse: Moron Profession: Erzmagier Alter: 78")
     heard.hear("MaxLast: 75 weitere Angaben: Ihn findet man in den Grotten von Gahmos.",
                "the end of the sheet")
     heard.settle()
@@ -221,13 +216,13 @@ def run(heard):
     heard.settle()
 
     # A non-player character's sheet.
-    choose("Right", "Return", entry="Acrinius",
-           result="notification Name: Acrinius Rasse: Mensch Profession: Krieger")
+    from_menu_bar(("Right", "Return"), entry="Acrinius",
+                  result="notification Name: Acrinius Rasse: Mensch Profession: Krieger")
     heard.settle()
 
     # A mage sheet leaves the race empty: the focus goes to the profession, which is read.
-    choose("Right", "Right", "Return", "Down", "Down", "Down", entry="Druide",
-           result="Profession: Druide label")
+    from_menu_bar(("Right", "Right", "Return", "Down", "Down", "Down"), entry="Druide",
+                  result="Profession: Druide label")
     heard.hear("notification Profession: Druide weitere Angaben: Er hat die Fähigkeit Beschwörer.",
                "the mage sheet")
     heard.settle()
@@ -246,8 +241,8 @@ def run(heard):
     from_menu_bar(("Right",), "English", "Calculate push button")
     from_menu_bar((), "Information for the extra character's", "Charakterinformation")
     heard.hear("Zurück push button", "its button in focus")
-    choose("Return", entry="Winwood",
-           result="notification Name: Winwood Race: Human Profession: Adveuture Age: 24")
+    from_menu_bar(("Return",), entry="Winwood",
+                  result="notification Name: Winwood Race: Human Profession: Adveuture Age: 24")
     heard.settle()
     keys("Tab", "Tab")
     heard.hear("Race: Human label", "Tab to the second value")
