@@ -12,9 +12,9 @@ namespace app
 // shown (startup::deferredStandardIcon), and the option circles, of which a window shows dozens in
 // a few states, are drawn once per state and colours and copied (startup::drawCachedCircle); their
 // rings, dots and focus frames stand out from the ground in any palette, dark and high-contrast
-// ones too, and a circle shrinks to fit an option lower than itself. And a menu bar entry reached
-// by the keyboard is highlighted as one under the mouse is: Fusion marks it only while its menu is
-// open, and the main window's entries have no menus.
+// ones too, as does the focus frame of a value label, and a circle shrinks to fit an option lower
+// than itself. And a menu bar entry reached by the keyboard is highlighted as one under the mouse
+// is: Fusion marks it only while its menu is open, and the main window's entries have no menus.
 class ProgramStyle : public QProxyStyle
 {
     Q_OBJECT
