@@ -1,9 +1,11 @@
 #include "app/accessibility.h"
 
+#include "widgets/announcement.h"
 #include "widgets/frame.h"
 #include "widgets/option_button.h"
 #include "widgets/picture_box.h"
 #include "widgets/prompt_label.h"
+#include "widgets/value_label.h"
 
 #include <QAccessibleWidget>
 #include <QTimer>
@@ -115,6 +117,42 @@ class AccessiblePrompt : public QAccessibleWidget
     }
 };
 
+// A value is read with the caption that names it; an empty one has no name, so a screen reader
+// does not stop on it. It names itself: a caption as its label would be read twice.
+class AccessibleValue : public QAccessibleWidget
+{
+  public:
+    explicit AccessibleValue(widgets::ValueLabel* value)
+        : QAccessibleWidget(value, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const auto* value = static_cast<const widgets::ValueLabel*>(widget());
+        if (kind == QAccessible::Name && value->accessibleName().isEmpty())
+            return value->reading();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+// What a window announces is a notification, spoken when it is shown.
+class AccessibleAnnouncement : public QAccessibleWidget
+{
+  public:
+    explicit AccessibleAnnouncement(widgets::Announcement* announcement)
+        : QAccessibleWidget(announcement, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const widgets::Announcement*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 QAccessibleInterface* createInterface(const QString&, QObject* object)
 {
     if (auto* option = qobject_cast<widgets::OptionButton*>(object))
@@ -123,6 +161,10 @@ QAccessibleInterface* createInterface(const QString&, QObject* object)
         return new AccessiblePicture(picture);
     if (auto* prompt = qobject_cast<widgets::PromptLabel*>(object))
         return new AccessiblePrompt(prompt);
+    if (auto* value = qobject_cast<widgets::ValueLabel*>(object))
+        return new AccessibleValue(value);
+    if (auto* announcement = qobject_cast<widgets::Announcement*>(object))
+        return new AccessibleAnnouncement(announcement);
     if (auto* outline = qobject_cast<widgets::Outline*>(object))
         return new QAccessibleWidget(outline, QAccessible::Grouping);
     return nullptr;

@@ -5,7 +5,8 @@ namespace app
 
 // Lets assistive technology see the options as radio buttons with their checked state (Qt reports
 // a radio button without auto-exclusivity as a check box), the pictures as named images, the
-// prompt as a notification and the outlines as groupings.
+// prompt and announcements as notifications, the outlines as groupings and a sheet's values with
+// their captions.
 void installAccessibleInterfaces();
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "app/contrast.h"
 #include "app/deferred_icon.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleOption>
@@ -171,8 +172,9 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                  QPainter* painter, const QWidget* widget) const
 {
-    if (element == PE_FrameFocusRect && qobject_cast<const QRadioButton*>(widget)) {
-        drawOptionFocusFrame(option, painter, widget);
+    if (element == PE_FrameFocusRect &&
+        (qobject_cast<const QRadioButton*>(widget) || qobject_cast<const QLabel*>(widget))) {
+        drawFocusFrame(option, painter, widget);
         return;
     }
     if (element != PE_IndicatorRadioButton || option->rect.isEmpty()) {
@@ -187,8 +189,8 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
                      });
 }
 
-void ProgramStyle::drawOptionFocusFrame(const QStyleOption* option, QPainter* painter,
-                                        const QWidget* widget) const
+void ProgramStyle::drawFocusFrame(const QStyleOption* option, QPainter* painter,
+                                  const QWidget* widget) const
 {
     // Fusion's frame is a faint tint with an outline at a third of its opacity; the outline is
     // drawn again, solid, in a colour that stands out from the window.

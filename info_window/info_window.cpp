@@ -3,10 +3,12 @@
 #include "info_window/banner.h"
 #include "info_window/character_sheets.h"
 #include "info_window/mage_sheets.h"
+#include "widgets/announcement.h"
 #include "widgets/form_fonts.h"
 #include "widgets/frame.h"
 #include "widgets/picture_box.h"
 #include "widgets/twips.h"
+#include "widgets/value_label.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -44,9 +46,8 @@ constexpr bool isControl(std::string_view name)
 static_assert(std::all_of(kAccessibleNames.begin(), kAccessibleNames.end(),
                           [](const AccessibleName& row) { return isControl(row.control); }));
 
-QLabel* createLabel(QWidget* parent, const char* name, const QRect& rect)
+template <class Label> Label* placeLabel(Label* label, const char* name, const QRect& rect)
 {
-    auto* label = new QLabel(parent);
     label->setObjectName(QString::fromUtf8(name));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -121,22 +122,31 @@ void InfoWindow::buildControls(QWidget* client)
             caption.setHeight(twoLines);
             value.setHeight(twoLines);
         }
-        m_captions[i] = createLabel(client, field.captionLabel, caption);
+        m_captions[i] = placeLabel(new QLabel(client), field.captionLabel, caption);
         m_captions[i]->setText(text::german(field.caption));
-        m_values[i] = createLabel(client, field.valueLabel, value);
-        // Screen readers announce a value with the caption that labels it.
-        m_captions[i]->setBuddy(m_values[i]);
+        // Created in the order of a sheet's texts, so that Tab reads them in that order.
+        m_values[i] =
+            placeLabel(new widgets::ValueLabel(client, m_captions[i]), field.valueLabel, value);
     }
-    m_values[kNoteField]->setText(QString::fromUtf8(kNoFurtherNotes));
+    m_values[kNoteField]->setValue(QString::fromUtf8(kNoFurtherNotes));
 
     auto* back = new QPushButton(QStringLiteral("Zurück"), client);
     back->setObjectName(QString::fromUtf8(kBackButtonName));
     back->setGeometry(rectOf(kBackButtonPlace));
     connect(back, &QPushButton::clicked, this, &InfoWindow::hide);
+    // The window opens with the button in focus, as before its values could take it; Tab goes on
+    // to the first value.
+    back->setFocus();
+    for (std::size_t i = 0; i + 1 < kFieldCount; ++i)
+        setTabOrder(m_values[i], m_values[i + 1]);
+    setTabOrder(m_values[kNoteField], back);
 
     auto* banner = new widgets::PictureBox(client, kSignatureBanner);
     banner->setObjectName(QString::fromUtf8(kSignatureBannerName));
     banner->setGeometry(rectOf(kSignatureBannerPlace));
+
+    m_announcement = new widgets::Announcement(this);
+    m_announcement->setObjectName(QStringLiteral("sheetAnnouncement"));
 }
 
 void InfoWindow::buildMenus(QMenuBar* bar)
@@ -199,6 +209,7 @@ void InfoWindow::showCharacterSheet(const CharacterSheet& sheet)
 {
     for (std::size_t i = 0; i < kFieldCount; ++i)
         setValue(i, text::pick(sheet.fields[i], m_sheetLanguage));
+    announceSheet();
 }
 
 void InfoWindow::showMageSheet(const MageSheet& sheet)
@@ -213,6 +224,7 @@ void InfoWindow::showMageSheet(const MageSheet& sheet)
                          pick(sheet.pronoun) + pick(kHeadingAfter) + u'\n' + pick(sheet.order) +
                          u'\n' + pick(sheet.closing);
     setValue(kNoteField, note);
+    announceSheet();
 }
 
 void InfoWindow::showHelpNote()
@@ -222,13 +234,33 @@ void InfoWindow::showHelpNote()
             setValue(i, QString());
     }
     setValue(kNoteField, text::pick(kHelpNote, m_sheetLanguage));
+    announceSheet();
 }
 
 void InfoWindow::setValue(std::size_t field, const QString& text)
 {
-    m_values[field]->setText(text);
+    m_values[field]->setValue(text);
     if (field != kNoteField)
         centreOnRow(m_values[field], kFields[field].valuePlace);
+}
+
+void InfoWindow::announceSheet()
+{
+    QStringList readings;
+    widgets::ValueLabel* first = nullptr;
+    for (widgets::ValueLabel* value : m_values) {
+        if (value->text().isEmpty())
+            continue;
+        readings.append(value->reading());
+        if (!first)
+            first = value;
+    }
+    // A value that the new sheet left empty can no longer hold the focus: it goes to the sheet's
+    // first value. The note is never empty, so there is one.
+    QWidget* focus = focusWidget();
+    if (focus && focus->focusPolicy() == Qt::NoFocus && first)
+        first->setFocus(Qt::OtherFocusReason);
+    m_announcement->announce(readings.join(u'\n'));
 }
 
 } // namespace info_window

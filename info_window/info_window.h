@@ -10,6 +10,12 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 
+namespace widgets
+{
+class Announcement;
+class ValueLabel;
+} // namespace widgets
+
 namespace info_window
 {
 
@@ -38,9 +44,12 @@ class InfoWindow : public widgets::FormDialog
     void showMageSheet(const MageSheet& sheet);
     void showHelpNote();
     void setValue(std::size_t field, const QString& text);
+    // Tells assistive technology the sheet now on show, every value with its caption.
+    void announceSheet();
 
     std::array<QLabel*, kFieldCount> m_captions{};
-    std::array<QLabel*, kFieldCount> m_values{};
+    std::array<widgets::ValueLabel*, kFieldCount> m_values{};
+    widgets::Announcement* m_announcement = nullptr;
     QMenu* m_characterMenu = nullptr; // the characters one can choose for the party
     text::Language m_sheetLanguage;
 };

@@ -1,6 +1,6 @@
 """Prints the program's accessible tree from the accessibility bus and checks the options and
-pictures; checks that a new prompt is announced, that every accessible action returns within
-100 ms, and opens the information window by the keyboard to check it too."""
+pictures; checks that a new prompt and a chosen sheet are announced, that every accessible action
+returns within 100 ms, and opens the information window by the keyboard to check it too."""
 import subprocess
 import sys
 import time
@@ -148,6 +148,13 @@ def check_actions(app, timings, announcements):
             info[0], lambda n: n is not None and n.getRole() == pyatspi.ROLE_MENU_ITEM
             and n.childCount == 0 and n.getState().contains(pyatspi.STATE_ENABLED)):
         timings.act(entry)
+    pump(0.5)
+    # Each sheet is announced as a notification that reads it, value by value with its caption.
+    sheets = [a for a in announcements.heard if a.startswith(("Name: ", "Profession: "))]
+    print(f"-- sheets announced, the first of them: {sheets[:1]}")
+    for start in ("Name: Winwood\nRasse: Mensch\n", "Profession: Druide\nweitere Angaben: "):
+        if not any(sheet.startswith(start) for sheet in sheets):
+            problems.append(f"no sheet was announced starting {start!r}")
     timings.act(find(info[0], pyatspi.ROLE_PUSH_BUTTON, "Zurück"))
     pump(0.5)
     return problems

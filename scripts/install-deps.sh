@@ -4,9 +4,9 @@
 # with --check and names the command that installs them.
 #
 # Usage: scripts/install-deps.sh [--check] [SET | PACKAGE]...
-#   SET: tests, display, a11y, desktop, wayland, screenshots, fuzz, bench, startup, rich-fonts,
-#   deb, package, format, debian13, ci (every set but rich-fonts); any other word is a package
-#   name.
+#   SET: tests, display, a11y, speech, desktop, wayland, screenshots, fuzz, bench, startup,
+#   rich-fonts, deb, package, format, debian13, ci (every set but rich-fonts); any other word is a
+#   package name.
 set -euo pipefail
 
 check=no
@@ -36,6 +36,8 @@ add_set() {
     case $1 in
     display) packages+=(xvfb) ;;
     a11y) add_set display && packages+=(openbox xdotool dbus at-spi2-core python3-pyatspi) ;;
+    # A screen reader that speaks into a file: speech-dispatcher's generic module writes the text.
+    speech) add_set a11y && packages+=(orca speech-dispatcher espeak-ng python3) ;;
     desktop) add_set display && packages+=(openbox xdotool x11-utils) ;;
     wayland) add_set display && packages+=(weston python3) ;;
     screenshots) add_set display && packages+=(openbox xdotool imagemagick qt6-gtk-platformtheme) ;;
@@ -54,7 +56,7 @@ add_set() {
     package) add_set deb && packages+=(desktop-file-utils appstream lintian fakeroot) ;;
     format) packages+=(clang-format) ;;
     debian13) packages+=(debootstrap rsync) ;;
-    ci) for set in a11y desktop wayland screenshots fuzz bench startup package format debian13; do
+    ci) for set in a11y speech desktop wayland screenshots fuzz bench startup package format debian13; do
         add_set "$set"
     done ;;
     *) packages+=("$1") ;;

@@ -286,11 +286,9 @@ void InfoWindowLayoutTest::accessibleNames()
         QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
     }
     auto* value = window->findChild<QLabel*>(QStringLiteral("lblRasse2"));
-    const auto labelledBy =
-        QAccessible::queryAccessibleInterface(value)->relations(QAccessible::Label);
-    QCOMPARE(labelledBy.size(), 1);
-    QCOMPARE(labelledBy.front().first->text(QAccessible::Name),
-             language == 0 ? QStringLiteral("Rasse") : QStringLiteral("Race"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(value)->text(QAccessible::Name),
+             language == 0 ? QStringLiteral("Rasse: (Zufall)")
+                           : QStringLiteral("Race: (b.accident)"));
     const QString picture =
         QAccessible::queryAccessibleInterface(window->findChild<QWidget*>(QStringLiteral("Image1")))
             ->text(QAccessible::Name);
