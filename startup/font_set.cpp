@@ -23,8 +23,13 @@
 //
 // When the desktop's font changes while the program runs, the set stays as made at start: the
 // windows draw with the program's families, which it holds, and the new desktop font is drawn
-// with the set's nearest font until the next start. A character typed into the level prompt that
-// no font of the set has brings in the font of the whole set that has it.
+// with the font fontconfig matches to it among the set's until the next start (test_font_set
+// holds both). A character typed into the level prompt that no font of the set has brings in the
+// font of the whole set that has it.
+//
+// What the set takes from fontconfig and the toolkit beyond their documentation is marked where
+// it is used, with the versions it was checked on; test_fontconfig_index fails when fontconfig
+// stops doing it.
 
 #include "startup/font_set.h"
 
