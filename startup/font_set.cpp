@@ -132,10 +132,11 @@ QStringList desktopFamilies()
             QFontDatabase::systemFont(QFontDatabase::TitleFont).family()};
 }
 
-// The desktop's fonts when the desktop names none, as the toolkit's X11 and Wayland platforms give
-// them (checked on Qt 6.4): the application font is "Sans Serif", and the title font the family
-// fontconfig puts first for a request that names none. Should the toolkit give others, apply()
-// makes the set again for them, which costs time and nothing else.
+// The desktop's fonts when the desktop names none, as the toolkit gives them without documenting
+// it: the application font is "Sans Serif" (its X11 and Wayland platforms' own default), and the
+// title font the family fontconfig puts first for a request that names none (test_font_set holds
+// that half). Checked on Qt 6.4, where apply() makes no second set on a bare X server. Should the
+// toolkit give others, apply() makes the set again for them, which costs time and nothing else.
 QStringList undesignatedDesktopFamilies(_FcConfig* config)
 {
     return {QStringLiteral("Sans Serif"), fontconfig::defaultFamily(config)};

@@ -209,11 +209,11 @@ QStringList bestMatchFamilies(FcConfig* config, FcPattern& request, const FcFont
 }
 
 // fontconfig makes an index only from folders, with rules that accept or reject each font. A rule
-// accepting the kept families asks about every installed font, which costs twice what reading the
-// index did, so the index is instead built empty under a rule that rejects every file, and the
-// kept entries (from the cache, as read) are put into it.
+// accepting the kept families asks about every installed font (with 2,000 fonts, about 6 % of the
+// first frame: docs/performance.md), so the index is instead built empty under a rule that rejects
+// every file, and the kept entries (from the cache, as read) are put into it.
 //
-// Not documented, and checked on fontconfig 2.14.1 (Debian 12) and 2.15.0 (Debian 13):
+// Not documented; relied on with fontconfig 2.14.1 (Debian 12) and 2.15.0 (Debian 13):
 // - that the index FcConfigGetFonts returns may take entries (its documentation says it must not
 //   be modified), and that fontconfig lists and matches the entries put there as its own; the
 //   refusal below catches an index that was not emptied, test_fontconfig_index the rest;
