@@ -1,4 +1,39 @@
+// The start-up font set: the toolkit's font database is made from the fonts the program draws with
+// and the desktop's own, not from every installed font, so that the start costs the same with a
+// hundred fonts as with thousands. fontconfig_index.cpp reads and writes fontconfig; this file
+// decides which fonts are kept.
+//
+// Steps, on a thread of its own from the moment FontSetPreparation is made, beside the application
+// object's start (which asks for no font):
+// 1. Read the system's and the user's configuration and the index of the installed fonts.
+// 2. Select in one pass over the index the fonts of the candidate families: each row of the
+//    program's families, and the families the rules put in place of the desktop's fonts.
+// 3. Keep the first installed family of each row, and for each desktop font the first family its
+//    request names, if installed, and the family fontconfig matches to it best.
+// 4. Make the index again of the kept families' entries alone; the rules stay.
+// apply() then makes the configuration current. The desktop's fonts are known only once the
+// application object exists: the thread prepares for the ones the toolkit gives when the desktop
+// names none, and apply() makes the set again from a copy of the whole index if the desktop
+// names others.
+//
+// Fallbacks: a row with no installed family keeps the whole index; an index that cannot be made
+// again is replaced by the system's configuration read afresh; without a thread the set is
+// prepared in apply(); where fontconfig cannot read its configuration, the toolkit starts it on
+// its own. TYRVANE_FONT_SET=system skips the set altogether (for bug reports and comparisons).
+//
+// When the desktop's font changes while the program runs, the set stays as made at start: the
+// windows draw with the program's families, which it holds, and the new desktop font is drawn
+// with the font fontconfig matches to it among the set's until the next start (test_font_set
+// holds both). A character typed into the level prompt that no font of the set has brings in the
+// font of the whole set that has it.
+//
+// What the set takes from fontconfig and the toolkit beyond their documentation is marked where
+// it is used, with the versions it was checked on; test_fontconfig_index fails when fontconfig
+// stops doing it.
+
 #include "startup/font_set.h"
+
+#include "startup/fontconfig_index.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -9,16 +44,12 @@
 #include <QLineEdit>
 #include <QSet>
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <clocale>
-#include <cstdint>
+#include <cstdio>
 #include <future>
 #include <memory>
-#include <string>
 #include <system_error>
-#include <unordered_set>
 #include <vector>
 
 namespace startup
@@ -26,230 +57,8 @@ namespace startup
 namespace
 {
 
-struct ConfigRelease {
-    void operator()(FcConfig* config) const { FcConfigDestroy(config); }
-};
-struct PatternRelease {
-    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
-};
-struct FontSetRelease {
-    void operator()(FcFontSet* fonts) const { FcFontSetDestroy(fonts); }
-};
-using Config = std::unique_ptr<FcConfig, ConfigRelease>;
-using Pattern = std::unique_ptr<FcPattern, PatternRelease>;
-using Fonts = std::unique_ptr<FcFontSet, FontSetRelease>;
-
-const FcChar8* text(const QByteArray& utf8)
-{
-    return reinterpret_cast<const FcChar8*>(utf8.constData());
-}
-
-QString stringOf(const FcPattern* pattern, const char* object, int index)
-{
-    FcChar8* value = nullptr;
-    if (FcPatternGetString(pattern, object, index, &value) != FcResultMatch)
-        return {};
-    return QString::fromUtf8(reinterpret_cast<const char*>(value));
-}
-
-QStringList familiesOf(const FcPattern* pattern)
-{
-    QStringList families;
-    for (QString family; !(family = stringOf(pattern, FC_FAMILY, int(families.size()))).isNull();)
-        families.append(family);
-    return families;
-}
-
-// Adds `font` to `fonts`, which then holds a reference of its own to it.
-bool addReferenced(FcFontSet* fonts, FcPattern* font)
-{
-    if (!fonts)
-        return false;
-    FcPatternReference(font);
-    if (FcFontSetAdd(fonts, font))
-        return true;
-    FcPatternDestroy(font);
-    return false;
-}
-
-// The system's and the user's configuration with the index of the installed fonts, as fontconfig
-// makes it at its own start, less one step: that start also reads every rule file fontconfig
-// ships, used or not, for their descriptions alone (a listing for configuration tools), which is
-// about a third of its work. Where fontconfig's start would do more than read the configuration
-// (no configuration file, no cache folder named), its own start is taken.
-Config systemConfiguration()
-{
-    Config config(FcConfigCreate());
-    if (config && FcConfigParseAndLoad(config.get(), nullptr, FcTrue)) {
-        FcStrList* const cacheFolders = FcConfigGetCacheDirs(config.get());
-        const bool cached = cacheFolders && FcStrListNext(cacheFolders);
-        if (cacheFolders)
-            FcStrListDone(cacheFolders);
-        if (cached && FcConfigBuildFonts(config.get()))
-            return config;
-    }
-    return Config(FcInitLoadConfigAndFonts());
-}
-
-// A request for `family` as the toolkit makes it: the configuration's rules applied.
-Pattern requestFor(FcConfig* config, const QString& family)
-{
-    Pattern request(FcPatternCreate());
-    FcPatternAddString(request.get(), FC_FAMILY, text(family.toUtf8()));
-    FcConfigSubstitute(config, request.get(), FcMatchPattern);
-    FcDefaultSubstitute(request.get());
-    return request;
-}
-
-// Family names as fontconfig compares them: case and blanks ignored. Every name of the index is
-// looked up, so a name is first looked up by a hash taken as it is read, and only a name whose hash
-// is known is compared in full.
-class FamilyNames
-{
-  public:
-    FamilyNames() = default;
-    explicit FamilyNames(const QStringList& families)
-    {
-        for (const QString& family : families)
-            insert(family.toUtf8().constData());
-    }
-
-    void insert(const char* family)
-    {
-        hashes.insert(hashOf(family));
-        names.insert(keyOf(family));
-    }
-    bool contains(const char* family) const
-    {
-        return hashes.count(hashOf(family)) > 0 && names.count(keyOf(family)) > 0;
-    }
-    bool contains(const QString& family) const { return contains(family.toUtf8().constData()); }
-
-  private:
-    static char folded(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-    // FNV-1a over the folded characters.
-    static std::uint64_t hashOf(const char* family)
-    {
-        std::uint64_t hash = 14695981039346656037u;
-        for (; *family != 0; ++family) {
-            if (*family != ' ')
-                hash = (hash ^ static_cast<unsigned char>(folded(*family))) * 1099511628211u;
-        }
-        return hash;
-    }
-
-    const std::string& keyOf(const char* family) const
-    {
-        key.clear();
-        for (; *family != 0; ++family) {
-            if (*family != ' ')
-                key += folded(*family);
-        }
-        return key;
-    }
-
-    std::unordered_set<std::uint64_t> hashes;
-    std::unordered_set<std::string> names;
-    mutable std::string key;
-};
-
-// The fonts in `all` of the candidate families, in the index's order, found in one pass: matching
-// and looking up among them is as cheap on a desktop with thousands of fonts as on one with a
-// hundred.
-struct Candidates {
-    FamilyNames installed;
-    Fonts fonts{FcFontSetCreate()};
-
-    Candidates(const FcFontSet* all, const QStringList& families)
-    {
-        const FamilyNames wanted(families);
-        for (int i = 0; all && i < all->nfont; ++i) {
-            bool candidate = false;
-            FcChar8* family = nullptr;
-            for (int n = 0;
-                 FcPatternGetString(all->fonts[i], FC_FAMILY, n, &family) == FcResultMatch; ++n) {
-                const char* const name = reinterpret_cast<const char*>(family);
-                if (wanted.contains(name)) {
-                    installed.insert(name);
-                    candidate = true;
-                }
-            }
-            if (candidate)
-                addReferenced(fonts.get(), all->fonts[i]);
-        }
-    }
-
-    bool has(const QString& family) const { return installed.contains(family); }
-};
-
-// A rule under which fontconfig indexes no font: it asks about every folder before it reads the
-// folder's cache, so no cache is read either. The pattern is absolute, since newer fontconfig
-// versions read a relative one from the working folder.
-constexpr char kNoFonts[] = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
-                            "<fontconfig><selectfont><rejectfont><glob>/*</glob></rejectfont>"
-                            "</selectfont></fontconfig>";
-
-// The fonts of the system's set that have `characters`, each the first in fontconfig's order of
-// preference for `family`, as the toolkit's fallback would take them from the whole set.
-QStringList filesWith(const QString& family, const QList<uint>& characters)
-{
-    const Config system = systemConfiguration();
-    if (!system)
-        return {};
-    const Pattern request = requestFor(system.get(), family);
-    FcResult result = FcResultNoMatch;
-    const Fonts sorted(FcFontSort(system.get(), request.get(), FcFalse, nullptr, &result));
-    QStringList files;
-    for (const uint character : characters) {
-        for (int i = 0; sorted && i < sorted->nfont; ++i) {
-            FcCharSet* charset = nullptr;
-            if (FcPatternGetCharSet(sorted->fonts[i], FC_CHARSET, 0, &charset) == FcResultMatch &&
-                FcCharSetHasChar(charset, character)) {
-                const QString file = stringOf(sorted->fonts[i], FC_FILE, 0);
-                if (!file.isEmpty() && !files.contains(file))
-                    files.append(file);
-                break;
-            }
-        }
-    }
-    return files;
-}
-
-// The entries of `config`'s index, each kept in memory as long as the copy lives.
-Fonts copyOfIndex(FcConfig* config)
-{
-    Fonts copy(FcFontSetCreate());
-    const FcFontSet* const all = FcConfigGetFonts(config, FcSetSystem);
-    for (int i = 0; all && i < all->nfont; ++i) {
-        if (!addReferenced(copy.get(), all->fonts[i]))
-            return {};
-    }
-    return copy;
-}
-
-// Makes `config`'s index of `fonts` alone, in their order, keeping the configuration's rules.
-// Fontconfig would build it with a rule that accepts those fonts' families, but that asks the rule
-// about every installed font, which costs twice what reading the index did; the entries are
-// instead put into an index built empty.
-bool makeIndexOf(FcConfig* config, const FcFontSet& fonts)
-{
-    // Never an index without fonts.
-    if (fonts.nfont == 0)
-        return false;
-    if (!FcConfigParseAndLoadFromMemory(config, text(QByteArray(kNoFonts)), FcTrue) ||
-        !FcConfigBuildFonts(config))
-        return false;
-    FcFontSet* const system = FcConfigGetFonts(config, FcSetSystem);
-    // An index the rule did not empty would hold every font twice.
-    if (!system || system->nfont != 0)
-        return false;
-    for (int i = 0; i < fonts.nfont; ++i) {
-        if (!addReferenced(system, fonts.fonts[i]))
-            return false;
-    }
-    return true;
-}
+using fontconfig::Config;
+using fontconfig::Fonts;
 
 // What limiting an index came to.
 enum class Limiting {
@@ -260,24 +69,27 @@ enum class Limiting {
 
 // Limits `config`'s index to `families` (see FontSetPreparation) and the fonts `desktop` names,
 // taken from `whole`, every installed font in the index's order.
-Limiting limit(FcConfig* config, const FcFontSet& whole, const QList<QStringList>& families,
+Limiting limit(_FcConfig* config, const _FcFontSet& whole, const QList<QStringList>& families,
                QStringList desktop)
 {
     // A desktop font is what the toolkit takes for it: the first family its name stands for after
     // the rules (generic names such as "Sans Serif" included), and the family fontconfig draws it
     // with.
     desktop.removeDuplicates();
-    std::vector<Pattern> desktopRequests;
+    std::vector<fontconfig::Pattern> desktopRequests;
+    QList<QStringList> requested;
     QStringList candidates;
     for (const QString& family : desktop) {
-        desktopRequests.push_back(requestFor(config, family));
-        candidates.append(familiesOf(desktopRequests.back().get()));
+        desktopRequests.push_back(fontconfig::requestFor(config, family));
+        requested.append(fontconfig::familiesOf(*desktopRequests.back()));
+        candidates.append(requested.back());
     }
     for (const QStringList& row : families)
         candidates.append(row);
-    // Looking families up costs a pass over the index; what the toolkit does with every font it
-    // lists costs far more.
-    Candidates index(&whole, candidates);
+    // Selecting costs a pass over the index; what the toolkit does with every font it lists costs
+    // far more.
+    const fontconfig::Selection index = fontconfig::select(whole, candidates);
+    const _FcFontSet& candidateFonts = *index.fonts;
 
     QStringList kept;
     for (const QStringList& row : families) {
@@ -288,45 +100,28 @@ Limiting limit(FcConfig* config, const FcFontSet& whole, const QList<QStringList
         kept.append(*chosen);
     }
     bool matchedOutside = false;
-    for (const Pattern& request : desktopRequests) {
-        const QString first = stringOf(request.get(), FC_FAMILY, 0);
-        if (index.has(first))
-            kept.append(first);
-        // The family is the strongest thing a request asks for, so when a family the request
-        // names is installed, the best match of all fonts is one of the candidates' fonts; only
-        // otherwise are all fonts matched.
-        const QStringList named = familiesOf(request.get());
+    for (std::size_t i = 0; i < desktopRequests.size(); ++i) {
+        const QStringList& named = requested.at(qsizetype(i));
+        if (!named.isEmpty() && index.has(named.first()))
+            kept.append(named.first());
+        // The family is the strongest thing the toolkit's request asks for, so when a family the
+        // request names is installed, the best match of all fonts is one of the candidates' fonts;
+        // only otherwise are all fonts matched. fontconfig documents no order among the things a
+        // match weighs; test_fontconfig_index compares both matches.
         const bool amongCandidates =
             std::any_of(named.begin(), named.end(),
                         [&index](const QString& family) { return index.has(family); });
         matchedOutside = matchedOutside || !amongCandidates;
-        FcFontSet* sets[] = {amongCandidates ? index.fonts.get() : const_cast<FcFontSet*>(&whole)};
-        FcResult result = FcResultNoMatch;
-        const Pattern match{FcFontSetMatch(config, sets, 1, request.get(), &result)};
-        if (match)
-            kept.append(familiesOf(match.get()));
+        kept.append(fontconfig::bestMatchFamilies(config, *desktopRequests[i],
+                                                  amongCandidates ? candidateFonts : whole));
     }
     kept.removeDuplicates();
 
     // The rules stay; the index is made again of the kept families' fonts alone, the same entries
     // of fontconfig's cache in the same order.
-    const Candidates keptFonts(matchedOutside ? &whole : index.fonts.get(), kept);
-    return makeIndexOf(config, *keptFonts.fonts) ? Limiting::Done : Limiting::Failed;
-}
-
-// The family fontconfig puts first for a request that names none, in the user's language: the
-// toolkit's title font when the desktop names none.
-QString defaultFamily(FcConfig* config)
-{
-    const Pattern defaults(FcPatternCreate());
-    FcDefaultSubstitute(defaults.get());
-    const Pattern request(FcPatternCreate());
-    FcChar8* language = nullptr;
-    if (FcPatternGetString(defaults.get(), FC_LANG, 0, &language) == FcResultMatch)
-        FcPatternAddString(request.get(), FC_LANG, language);
-    FcConfigSubstitute(config, request.get(), FcMatchPattern);
-    FcDefaultSubstitute(request.get());
-    return stringOf(request.get(), FC_FAMILY, 0);
+    const fontconfig::Selection keptFonts =
+        fontconfig::select(matchedOutside ? whole : candidateFonts, kept);
+    return fontconfig::makeIndexOf(config, *keptFonts.fonts) ? Limiting::Done : Limiting::Failed;
 }
 
 // The families of the fonts the desktop gives the program: the application's font, which the
@@ -337,8 +132,15 @@ QStringList desktopFamilies()
             QFontDatabase::systemFont(QFontDatabase::TitleFont).family()};
 }
 
-// The toolkit's application font when the desktop names none.
-const QString kToolkitFamily = QStringLiteral("Sans Serif");
+// The desktop's fonts when the desktop names none, as the toolkit gives them without documenting
+// it: the application font is "Sans Serif" (its X11 and Wayland platforms' own default), and the
+// title font the family fontconfig puts first for a request that names none (test_font_set holds
+// that half). Checked on Qt 6.4, where apply() makes no second set on a bare X server. Should the
+// toolkit give others, apply() makes the set again for them, which costs time and nothing else.
+QStringList undesignatedDesktopFamilies(_FcConfig* config)
+{
+    return {QStringLiteral("Sans Serif"), fontconfig::defaultFamily(config)};
+}
 
 // A set made on the thread, with the desktop fonts it was made for and the whole index it was
 // taken from, from which it is made again for other desktop fonts without reading the
@@ -353,14 +155,14 @@ struct Prepared {
 Prepared prepare(const QList<QStringList>& families, DesktopFonts desktopFonts)
 {
     Prepared prepared;
-    prepared.config = systemConfiguration();
+    prepared.config = fontconfig::systemConfiguration();
     if (!prepared.config)
         return prepared;
-    prepared.whole = copyOfIndex(prepared.config.get());
+    prepared.whole = fontconfig::copyOfIndex(prepared.config.get());
     if (!prepared.whole)
         return prepared;
     if (desktopFonts == DesktopFonts::Kept)
-        prepared.desktop = QStringList{kToolkitFamily, defaultFamily(prepared.config.get())};
+        prepared.desktop = undesignatedDesktopFamilies(prepared.config.get());
     switch (limit(prepared.config.get(), *prepared.whole, families, prepared.desktop)) {
     case Limiting::Done:
         prepared.set = FontSet::Program;
@@ -369,7 +171,7 @@ Prepared prepare(const QList<QStringList>& families, DesktopFonts desktopFonts)
         break;
     case Limiting::Failed:
         // Never start without fonts: a configuration that went wrong is replaced by the system's.
-        prepared.config = systemConfiguration();
+        prepared.config = fontconfig::systemConfiguration();
         prepared.whole.reset();
         break;
     }
@@ -387,6 +189,19 @@ bool sameFamilies(QStringList a, QStringList b)
 
 } // namespace
 
+FontSet requestedFontSet()
+{
+    const QByteArray value = qgetenv("TYRVANE_FONT_SET");
+    if (value == "system")
+        return FontSet::System;
+    if (!value.isEmpty())
+        std::fprintf(stderr,
+                     "tyrvane: TYRVANE_FONT_SET=%s is not known and left alone: "
+                     "\"system\" starts with the system's whole font set\n",
+                     value.constData());
+    return FontSet::Program;
+}
+
 struct FontSetPreparation::State {
     QList<QStringList> families;
     DesktopFonts desktopFonts;
@@ -400,6 +215,9 @@ FontSetPreparation::FontSetPreparation(const QList<QStringList>& families,
                                        DesktopFonts desktopFonts)
     : state(std::make_unique<State>(State{families, desktopFonts, {}, {}}))
 {
+    // The system's whole set: fontconfig is left to the toolkit, which starts it on its own.
+    if (requestedFontSet() == FontSet::System)
+        return;
     // fontconfig reads the numbers in its rules in the current locale's notation. The application
     // object applies the environment's locale when it is made; applied here first, before the
     // thread starts, it stays the same while the rules are read.
@@ -416,10 +234,12 @@ FontSetPreparation::~FontSetPreparation() = default;
 
 FontSet FontSetPreparation::apply()
 {
+    if (!state->prepared.valid())
+        return FontSet::System;
     Prepared prepared = state->prepared.get();
     state->whole = std::move(prepared.whole);
     // Where fontconfig could not read its configuration, it is left to start on its own.
-    if (!prepared.config || !FcConfigSetCurrent(prepared.config.get()))
+    if (!prepared.config || !fontconfig::makeCurrent(prepared.config.get()))
         return FontSet::System;
     if (prepared.set == FontSet::System || state->desktopFonts == DesktopFonts::Dropped)
         return prepared.set;
@@ -437,44 +257,44 @@ FontSet FontSetPreparation::apply()
         break;
     }
     // Never start without fonts: a configuration that went wrong is replaced by the system's.
-    const Config system = systemConfiguration();
-    FcConfigSetCurrent(system.get());
+    const Config system = fontconfig::systemConfiguration();
+    fontconfig::makeCurrent(system.get());
     return FontSet::System;
 }
 
 void showAnyTypedCharacter(QLineEdit& field)
 {
-    QObject::connect(&field, &QLineEdit::textChanged, &field,
-                     [&field, seen = QSet<uint>()](const QString& typed) mutable {
-                         const QFontMetrics metrics(field.font());
-                         QList<uint> missing;
-                         // Each character is asked about once: a pasted text holds few distinct
-                         // ones, but every change of the field reports the whole text.
-                         for (const uint character : typed.toUcs4()) {
-                             if (seen.contains(character))
-                                 continue;
-                             seen.insert(character);
-                             if (QChar::isPrint(character) && !metrics.inFontUcs4(character))
-                                 missing.append(character);
-                         }
-                         if (missing.isEmpty())
-                             return;
-                         const QStringList files = filesWith(field.font().family(), missing);
-                         bool added = false;
-                         for (const QString& file : files)
-                             added = QFontDatabase::addApplicationFont(file) >= 0 || added;
-                         if (!added)
-                             return;
-                         // The toolkit keeps the fallback lists it has made until it builds its
-                         // database again, which removing a font makes it do: a second copy of a
-                         // new font is removed.
-                         QFontDatabase::removeApplicationFont(
-                             QFontDatabase::addApplicationFont(files.last()));
-                         // The field laid its text out with the fonts it had; a font change lays it
-                         // out again.
-                         QEvent changed(QEvent::FontChange);
-                         QCoreApplication::sendEvent(&field, &changed);
-                     });
+    QObject::connect(
+        &field, &QLineEdit::textChanged, &field,
+        [&field, seen = QSet<uint>()](const QString& typed) mutable {
+            const QFontMetrics metrics(field.font());
+            QList<uint> missing;
+            // Each character is asked about once: a pasted text holds few distinct
+            // ones, but every change of the field reports the whole text.
+            for (const uint character : typed.toUcs4()) {
+                if (seen.contains(character))
+                    continue;
+                seen.insert(character);
+                if (QChar::isPrint(character) && !metrics.inFontUcs4(character))
+                    missing.append(character);
+            }
+            if (missing.isEmpty())
+                return;
+            const QStringList files = fontconfig::filesWith(field.font().family(), missing);
+            bool added = false;
+            for (const QString& file : files)
+                added = QFontDatabase::addApplicationFont(file) >= 0 || added;
+            if (!added)
+                return;
+            // The toolkit keeps the fallback lists it has made until it builds its
+            // database again, which removing a font makes it do: a second copy of a
+            // new font is removed.
+            QFontDatabase::removeApplicationFont(QFontDatabase::addApplicationFont(files.last()));
+            // The field laid its text out with the fonts it had; a font change lays it
+            // out again.
+            QEvent changed(QEvent::FontChange);
+            QCoreApplication::sendEvent(&field, &changed);
+        });
 }
 
 } // namespace startup

@@ -36,6 +36,7 @@ enum class DesktopFonts {
 // of what fonts cost at start-up. The desktop's fonts are not known before the application object
 // is made; the set is prepared for the ones the toolkit gives when the desktop names none, and
 // made again in apply() if the desktop names others. Make this before the application object.
+// With TYRVANE_FONT_SET=system (see requestedFontSet()) it does nothing and apply() gives System.
 class FontSetPreparation
 {
   public:
@@ -52,6 +53,10 @@ class FontSetPreparation
     struct State;
     std::unique_ptr<State> state;
 };
+
+// The set the environment asks for: System where TYRVANE_FONT_SET is "system", for bug reports and
+// comparisons; otherwise Program, with a warning on standard error for any other non-empty value.
+FontSet requestedFontSet();
 
 // Lets `field` show every character typed into it: a character that no font in the toolkit's
 // database has is looked up in the system's whole set, and the font that has it is added.

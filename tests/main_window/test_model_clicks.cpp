@@ -20,8 +20,8 @@
 // every step the two must agree on every option, the prompt label, the codes and what was shown.
 //
 // TYRVANE_MODEL_SEED sets the first sequence's seed (sequence i uses seed + i) and
-// TYRVANE_MODEL_SEQUENCES their number (400 by default, a few seconds; CI runs 2,000); a failure
-// prints the seed that repeats it alone.
+// TYRVANE_MODEL_SEQUENCES their number (400 by default, about 18 s in the Debug build on 2 shared
+// cores; CI runs 2,000); a failure prints the seed that repeats it alone.
 
 namespace
 {

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "drawing/font_families.h"
 #include "startup/font_set.h"
+#include "startup/fontconfig_index.h"
 #include "widgets/form_fonts.h"
 
 #include <QApplication>
@@ -26,7 +27,10 @@ const QString kDesktopFamily = QStringLiteral("DejaVu Serif");
 // A snowman: DejaVu Sans has it, the Liberation fonts do not.
 constexpr char32_t kSnowman = 0x2603;
 
-// The fonts the windows draw with, as the windows make them.
+// How many of drawnFonts() the windows draw with; the desktop's two follow.
+constexpr qsizetype kWindowFonts = 6;
+
+// The fonts the windows draw with, as the windows make them, and the desktop's.
 QList<QFont> drawnFonts()
 {
     QFont layoutBold = widgets::largeFormFont();
@@ -65,7 +69,7 @@ int runChild(const QString& mode)
     // The program's families, or a row of them with a family that is not installed, or one family
     // alone; "desktop" modes give the application a font of its own, as a desktop would.
     std::unique_ptr<startup::FontSetPreparation> fonts;
-    if (mode == u"program" || mode == u"desktop")
+    if (mode == u"program" || mode == u"desktop" || mode == u"desktop-change")
         fonts = std::make_unique<startup::FontSetPreparation>(app::drawnFamilies(),
                                                               startup::DesktopFonts::Kept);
     else if (mode == u"missing")
@@ -77,10 +81,13 @@ int runChild(const QString& mode)
             QList<QStringList>{{QStringLiteral("Liberation Sans")}},
             startup::DesktopFonts::Dropped);
     QApplication app(argc, argv);
-    if (mode.startsWith(u"desktop"))
+    if (mode == u"desktop" || mode == u"desktop-system")
         QApplication::setFont(QFont(kDesktopFamily, 10));
     const startup::FontSet set = fonts ? fonts->apply() : startup::FontSet::System;
     app::prepareApplication();
+    // The desktop's font changes while the program runs.
+    if (mode == u"desktop-change")
+        QApplication::setFont(QFont(kDesktopFamily, 10));
     print(QStringLiteral("set=") + (set == startup::FontSet::Program ? QStringLiteral("program")
                                                                      : QStringLiteral("system")));
     for (const QString& family : QFontDatabase::families())
@@ -109,15 +116,23 @@ struct Report {
     QStringList families;
     QStringList faces;
     QStringList typing;
+    QString errors;
 };
 
-Report childReport(const QString& mode)
+// `fontSet` is the value of TYRVANE_FONT_SET in the child's environment, if not null.
+Report childReport(const QString& mode, const QString& fontSet = {})
 {
     QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("TYRVANE_FONT_SET"));
+    if (!fontSet.isNull())
+        environment.insert(QStringLiteral("TYRVANE_FONT_SET"), fontSet);
+    child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {kChildOption, mode});
     if (!child.waitForFinished(60000) || child.exitCode() != 0)
         return {};
     Report report;
+    report.errors = QString::fromUtf8(child.readAllStandardError());
     const QString output = QString::fromUtf8(child.readAllStandardOutput());
     for (const QString& line : output.split(u'\n', Qt::SkipEmptyParts)) {
         const QString value = line.section(u'=', 1);
@@ -178,13 +193,64 @@ class TestFontSet : public QObject
     void desktopFontIsKept()
     {
         const Report system = childReport(QStringLiteral("desktop-system"));
-        if (!system.families.contains(kDesktopFamily))
-            QSKIP("needs DejaVu Serif");
+        QVERIFY2(system.families.contains(kDesktopFamily),
+                 "DejaVu Serif is missing: scripts/install-deps.sh tests installs it");
         const Report desktop = childReport(QStringLiteral("desktop"));
         QCOMPARE(desktop.set, QStringLiteral("program"));
         QVERIFY(desktop.families.contains(kDesktopFamily));
         QCOMPARE(desktop.faces, system.faces);
         QVERIFY(desktop.families.size() < system.families.size());
+    }
+
+    // A font the desktop switches to while the program runs is not added: the windows' fonts stay
+    // as they were, and the desktop's font is drawn with one of the set's.
+    void desktopFontChangingLeavesTheSet()
+    {
+        const Report program = childReport(QStringLiteral("program"));
+        const Report changed = childReport(QStringLiteral("desktop-change"));
+        QCOMPARE(changed.set, QStringLiteral("program"));
+        QCOMPARE(changed.families, program.families);
+        QCOMPARE(changed.faces.mid(0, kWindowFonts), system.faces.mid(0, kWindowFonts));
+        const QString applicationFace = changed.faces.value(kWindowFonts).section(u'|', 0, 0);
+        QVERIFY2(changed.families.contains(applicationFace.section(QStringLiteral(" ["), 0, 0)),
+                 qPrintable(applicationFace));
+    }
+
+    // TYRVANE_FONT_SET=system starts with the whole set; any other value is warned about and left.
+    void environmentChoosesTheSet_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("system") << QStringLiteral("system") << QStringLiteral("system") << false;
+        QTest::newRow("unset") << QString() << QStringLiteral("program") << false;
+        QTest::newRow("empty") << QStringLiteral("") << QStringLiteral("program") << false;
+        QTest::newRow("capitalised")
+            << QStringLiteral("System") << QStringLiteral("program") << true;
+        QTest::newRow("other") << QStringLiteral("program") << QStringLiteral("program") << true;
+    }
+    void environmentChoosesTheSet()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, set);
+        QFETCH(bool, warned);
+        const Report report = childReport(QStringLiteral("program"), value);
+        QCOMPARE(report.set, set);
+        if (set == u"system")
+            QCOMPARE(report.families, system.families);
+        else
+            QVERIFY(report.families.size() < system.families.size());
+        QCOMPARE(report.errors.contains(QStringLiteral("TYRVANE_FONT_SET=") + value), warned);
+    }
+
+    // Without a desktop font, the title font is the family fontconfig puts first for a request
+    // that names none, as the set expects.
+    void titleFontIsFontconfigsDefault()
+    {
+        const startup::fontconfig::Config config = startup::fontconfig::systemConfiguration();
+        QVERIFY(config);
+        QCOMPARE(QFontDatabase::systemFont(QFontDatabase::TitleFont).family(),
+                 startup::fontconfig::defaultFamily(config.get()));
     }
 
     void missingFamilyKeepsTheSystemSet()
@@ -199,8 +265,9 @@ class TestFontSet : public QObject
     // system's set that has it.
     void typedCharacterBringsItsFont()
     {
-        if (!system.families.contains(QStringLiteral("DejaVu Sans")))
-            QSKIP("needs DejaVu Sans, which has the character the Liberation fonts lack");
+        QVERIFY2(system.families.contains(QStringLiteral("DejaVu Sans")),
+                 "DejaVu Sans, which has the character the Liberation fonts lack, is missing: "
+                 "scripts/install-deps.sh tests installs it");
         const Report typing = childReport(QStringLiteral("typing"));
         QCOMPARE(typing.set, QStringLiteral("program"));
         QVERIFY(!typing.families.contains(QStringLiteral("DejaVu Sans")));
