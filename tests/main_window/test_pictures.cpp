@@ -9,6 +9,8 @@
 #include "widgets/picture_box.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStyleFactory>
@@ -27,6 +29,8 @@ class TestPictures : public QObject
   private slots:
     void preDrawnPicturesMatchTheDrawing_data();
     void preDrawnPicturesMatchTheDrawing();
+    void drawingMatchesItsReference_data();
+    void drawingMatchesItsReference();
     void pictureBoxShowsThePictureAtAnySize_data();
     void pictureBoxShowsThePictureAtAnySize();
     void iconHasThePreDrawnSizesAndDrawsOthers();
@@ -73,6 +77,86 @@ void TestPictures::preDrawnPicturesMatchTheDrawing()
     QVERIFY(!preDrawn.isNull());
     preDrawn.setDevicePixelRatio(ratio);
     QCOMPARE(preDrawn, drawing::drawPicture(*picture, size, ratio));
+}
+
+void TestPictures::drawingMatchesItsReference_data()
+{
+    QTest::addColumn<const drawing::Picture*>("picture");
+    QTest::addColumn<QSize>("size");
+    QTest::addRow("title banner") << &main_window::kTitleBanner << main_window::kTitleBannerSize;
+    QTest::addRow("signature banner")
+        << &info_window::kSignatureBanner << info_window::kSignatureBannerSize;
+}
+
+// The pictures as they were approved, kept in reference/ beside this file. Another toolkit
+// release may place the glyphs' edges a fraction of a pixel apart: the lettering moved by an eighth
+// of a pixel changes no more than 3 pixels of either banner by more than 48 in a channel (the
+// largest by 57), while a word scaled past its box changes thousands and a subtitle filled in its
+// outline's colour over 1,200. The fonts' Type 1 and OpenType files draw alike.
+void TestPictures::drawingMatchesItsReference()
+{
+    QFETCH(const drawing::Picture*, picture);
+    QFETCH(QSize, size);
+    constexpr int kChannelTolerance = 48;
+    constexpr int kChangedPixels = 50;
+    for (const char* family : {"Liberation Serif", "Liberation Sans", "Z003"}) {
+        const QString wanted = QString::fromLatin1(family);
+        QVERIFY2(QFontDatabase::hasFamily(wanted),
+                 qPrintable(wanted + QStringLiteral(" is not installed: the pictures would be "
+                                                    "drawn in another font")));
+    }
+    const QString name = QString::fromLatin1(picture->name);
+    const QString referencePath = QStringLiteral(TYRVANE_REFERENCE_DIR "/%1.png").arg(name);
+    const QImage reference =
+        QImage(referencePath).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage drawn = drawing::drawPicture(*picture, size, 1)
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage difference(drawn.size(), QImage::Format_RGB32);
+    difference.fill(Qt::black);
+    int changed = 0;
+    int largest = 0;
+    if (reference.size() == drawn.size()) {
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y);
+                const QRgb b = reference.pixel(x, y);
+                const int apart =
+                    std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+                largest = std::max(largest, apart);
+                if (apart > kChannelTolerance) {
+                    ++changed;
+                    difference.setPixel(x, y, qRgb(255, 255 - apart, 255 - apart));
+                } else if (apart > 0) {
+                    difference.setPixel(x, y, qRgb(0, 0, 128));
+                }
+            }
+        }
+    }
+    if (reference.size() == drawn.size() && changed <= kChangedPixels)
+        return;
+    const QString drawnPath =
+        QDir::temp().filePath(QStringLiteral("tyrvane-%1-drawn.png").arg(name));
+    const QString differencePath =
+        QDir::temp().filePath(QStringLiteral("tyrvane-%1-difference.png").arg(name));
+    drawn.save(drawnPath);
+    difference.save(differencePath);
+    QFAIL(qPrintable(
+        reference.size() != drawn.size()
+            ? QStringLiteral("the reference %1 is missing or not %2 x %3; drawn: %4")
+                  .arg(referencePath)
+                  .arg(drawn.width())
+                  .arg(drawn.height())
+                  .arg(drawnPath)
+            : QStringLiteral("%1 pixels differ from %2 by more than %3 in a channel (at most %4 "
+                             "may), the largest by %5; drawn: %6, difference (red: beyond the "
+                             "tolerance, blue: within): %7")
+                  .arg(changed)
+                  .arg(referencePath)
+                  .arg(kChannelTolerance)
+                  .arg(kChangedPixels)
+                  .arg(largest)
+                  .arg(drawnPath, differencePath)));
 }
 
 void TestPictures::pictureBoxShowsThePictureAtAnySize_data()
