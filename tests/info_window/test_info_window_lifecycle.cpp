@@ -87,6 +87,7 @@ void InfoWindowLifecycleTest::zurueckKeepsWindowLoaded()
     QCOMPARE(main.loadedInfoWindow(), nullptr);
     QString germanMarvin;
     QPoint moved;
+    QPoint shownAgainAt;
     whileOpen(main, [&](InfoWindow& info) {
         QCOMPARE(QApplication::activeModalWidget(), &info);
         // Centred on the screen when it is loaded and shown.
@@ -111,7 +112,7 @@ void InfoWindowLifecycleTest::zurueckKeepsWindowLoaded()
     trigger(main, "mnuenglish");
     whileOpen(main, [&](InfoWindow& info) {
         QCOMPARE(&info, loaded);
-        QVERIFY(!placementIsKnown() || info.pos() == moved);
+        shownAgainAt = info.pos();
         // Captions keep the language of the load; the sheet stays as it was written.
         QCOMPARE(info.findChild<QMenu*>(QStringLiteral("mnuWaehle"))->title(),
                  utf8("Wähle den Charakter"));
@@ -127,6 +128,8 @@ void InfoWindowLifecycleTest::zurueckKeepsWindowLoaded()
         QCOMPARE(labelText(info, "lblStaerke"), utf8("Stärke"));
         clickZurueck(info);
     });
+    if (placementIsKnown())
+        QCOMPARE(shownAgainAt, moved);
     QCOMPARE(main.loadedInfoWindow(), loaded);
     QCOMPARE(main.language(), text::Language::English);
 }
