@@ -174,7 +174,7 @@ void TestPictures::pictureBoxShowsThePictureAtAnySize()
     widgets::PictureBox box(nullptr, main_window::kTitleBanner);
     box.resize(size);
     const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QCOMPARE(shown, drawing::drawPicture(main_window::kTitleBanner, size, 1));
+    QCOMPARE(shown, drawing::drawPicture(main_window::kTitleBanner, size, box.devicePixelRatioF()));
 }
 
 void TestPictures::iconHasThePreDrawnSizesAndDrawsOthers()
@@ -185,11 +185,11 @@ void TestPictures::iconHasThePreDrawnSizesAndDrawsOthers()
         expected.append(QSize(size, size));
     QCOMPARE(icon.availableSizes(), expected);
     for (const QSize size : expected) {
-        QCOMPARE(icon.pixmap(size).toImage(), drawing::drawPicture(main_window::kIcon, size, 1));
+        QCOMPARE(icon.pixmap(size, 1).toImage(), drawing::drawPicture(main_window::kIcon, size, 1));
     }
     const QSize other(20, 20);
     QVERIFY(startup::renderedPicture(main_window::kIcon.name, other).isNull());
-    QCOMPARE(icon.pixmap(other).toImage(), drawing::drawPicture(main_window::kIcon, other, 1));
+    QCOMPARE(icon.pixmap(other, 1).toImage(), drawing::drawPicture(main_window::kIcon, other, 1));
 }
 
 void TestPictures::extensionIconIsFusionsWhenShown()
