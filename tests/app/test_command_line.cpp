@@ -117,6 +117,49 @@ class TestCommandLine : public QObject
             QCOMPARE(result.errLines.size(), 1);
     }
 
+    // Whether the program goes on to the toolkit, which then fails to reach the window system
+    // named, or refuses at once because nothing names one.
+    void startDecision_data()
+    {
+        QTest::addColumn<bool>("display");
+        QTest::addColumn<bool>("wayland");
+        QTest::addColumn<QString>("platform"); // named by -platform or QT_QPA_PLATFORM
+        for (const bool display : {false, true}) {
+            for (const bool wayland : {false, true}) {
+                for (const char* platform : {"", "-platform", "QT_QPA_PLATFORM"})
+                    QTest::addRow("DISPLAY %d, WAYLAND_DISPLAY %d, platform by %s", display,
+                                  wayland, *platform ? platform : "none")
+                        << display << wayland << QString::fromLatin1(platform);
+            }
+        }
+    }
+
+    void startDecision()
+    {
+        QFETCH(bool, display);
+        QFETCH(bool, wayland);
+        QFETCH(QString, platform);
+        QProcessEnvironment env = environment(display ? QStringLiteral(":9876") : QString());
+        if (wayland)
+            env.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("tyrvane-no-compositor"));
+        QStringList arguments;
+        if (platform == u"-platform")
+            arguments = {platform, QStringLiteral("xcb")};
+        else if (!platform.isEmpty())
+            env.insert(platform, QStringLiteral("xcb"));
+        const Run result = run(arguments, env);
+        QCOMPARE(result.status, QProcess::NormalExit);
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY(!result.errLines.isEmpty());
+        const bool refused = !display && !wayland && platform.isEmpty();
+        QCOMPARE(result.errLines.last(),
+                 refused ? QStringLiteral("tyrvane: cannot open a display: neither DISPLAY nor "
+                                          "WAYLAND_DISPLAY is set")
+                         : QStringLiteral("tyrvane: cannot open a display: the window system "
+                                          "could not be reached or its platform plugin did not "
+                                          "start"));
+    }
+
     // The toolkit's own arguments still reach it: the window opens on the platform named.
     void toolkitArgumentsStillWork()
     {

@@ -22,6 +22,8 @@ void TestContrast::contrastRatios_data()
     QTest::newRow("equal") << QColor(0x323232) << QColor(0x323232) << 1.0;
     QTest::newRow("either order") << QColor(Qt::white) << QColor(0x767676) << 4.54;
     QTest::newRow("green weighs most") << QColor(0x00ff00) << QColor(Qt::black) << 15.3;
+    QTest::newRow("pure red on white") << QColor(0xff0000) << QColor(Qt::white) << 4.00;
+    QTest::newRow("pure blue on white") << QColor(0x0000ff) << QColor(Qt::white) << 8.59;
     QTest::newRow("Fusion's ring on its window") << QColor(0x9f9f9f) << QColor(0xefefef) << 2.30;
 }
 

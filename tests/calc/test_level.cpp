@@ -27,6 +27,10 @@ void TestLevel::parse_data()
     row("leading zeros", "de_DE", "007", true, 7);
     row("plus sign", "de_DE", "+7", true, 7);
     row("minus sign", "de_DE", "-5", true, -5);
+    row("Swedish minus sign U+2212", "sv_SE",
+        "\xe2\x88\x92"
+        "2,5",
+        true, -2.5);
     row("blanks around", "de_DE", "  12\t ", true, 12);
     row("decimal comma", "de_DE", "2,5", true, 2.5);
     row("decimal point", "en_US", "2.5", true, 2.5);

@@ -86,6 +86,8 @@ void InfoWindowLifecycleTest::zurueckKeepsWindowLoaded()
     main_window::MainWindow main;
     QCOMPARE(main.loadedInfoWindow(), nullptr);
     QString germanMarvin;
+    QPoint moved;
+    QPoint shownAgainAt;
     whileOpen(main, [&](InfoWindow& info) {
         QCOMPARE(QApplication::activeModalWidget(), &info);
         // Centred on the screen when it is loaded and shown.
@@ -93,6 +95,9 @@ void InfoWindowLifecycleTest::zurueckKeepsWindowLoaded()
         const QPoint middle =
             info.frameGeometry().topLeft() + QPoint(info.width() / 2, info.height() / 2);
         QVERIFY(!placementIsKnown() || (middle - centre).manhattanLength() <= 2);
+        // The user moves it; it is shown there again.
+        info.move(info.pos() - QPoint(31, 17));
+        moved = info.pos();
         trigger(info, "mnuMarvin");
         germanMarvin = labelText(info, "lblText2");
         // Escape leaves the window as "Zurück" does: hidden, still loaded.
@@ -107,6 +112,7 @@ void InfoWindowLifecycleTest::zurueckKeepsWindowLoaded()
     trigger(main, "mnuenglish");
     whileOpen(main, [&](InfoWindow& info) {
         QCOMPARE(&info, loaded);
+        shownAgainAt = info.pos();
         // Captions keep the language of the load; the sheet stays as it was written.
         QCOMPARE(info.findChild<QMenu*>(QStringLiteral("mnuWaehle"))->title(),
                  utf8("Wähle den Charakter"));
@@ -122,6 +128,8 @@ void InfoWindowLifecycleTest::zurueckKeepsWindowLoaded()
         QCOMPARE(labelText(info, "lblStaerke"), utf8("Stärke"));
         clickZurueck(info);
     });
+    if (placementIsKnown())
+        QCOMPARE(shownAgainAt, moved);
     QCOMPARE(main.loadedInfoWindow(), loaded);
     QCOMPARE(main.language(), text::Language::English);
 }

@@ -108,6 +108,30 @@ class TestAssistive : public QObject
         }
     }
 
+    // A greyed option offers assistive technology nothing to do, as it offers a click nothing.
+    void greyedOptionOffersNoAction()
+    {
+        main_window::MainWindow w;
+        w.show();
+        driver::clickOption(w, QStringLiteral("Pheyd"));
+        int greyed = 0;
+        for (widgets::OptionButton* option : w.findChildren<widgets::OptionButton*>()) {
+            if (option->isEnabled())
+                continue;
+            ++greyed;
+            QAccessibleInterface* face = accessible(option);
+            QVERIFY(face->state().disabled);
+            const QStringList actions = face->actionInterface()->actionNames();
+            QVERIFY2(!actions.contains(QAccessibleActionInterface::toggleAction()) &&
+                         !actions.contains(QAccessibleActionInterface::pressAction()),
+                     qPrintable(option->objectName() + u' ' + actions.join(u',')));
+            face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
+        }
+        QVERIFY(greyed > 0);
+    }
+
     // A reset unchecks an option for assistive technology too.
     void resetUnchecks()
     {

@@ -9,6 +9,8 @@
 #include "widgets/picture_box.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStyleFactory>
@@ -27,6 +29,8 @@ class TestPictures : public QObject
   private slots:
     void preDrawnPicturesMatchTheDrawing_data();
     void preDrawnPicturesMatchTheDrawing();
+    void drawingMatchesItsReference_data();
+    void drawingMatchesItsReference();
     void pictureBoxShowsThePictureAtAnySize_data();
     void pictureBoxShowsThePictureAtAnySize();
     void iconHasThePreDrawnSizesAndDrawsOthers();
@@ -75,6 +79,88 @@ void TestPictures::preDrawnPicturesMatchTheDrawing()
     QCOMPARE(preDrawn, drawing::drawPicture(*picture, size, ratio));
 }
 
+void TestPictures::drawingMatchesItsReference_data()
+{
+    QTest::addColumn<const drawing::Picture*>("picture");
+    QTest::addColumn<QSize>("size");
+    QTest::addRow("title banner") << &main_window::kTitleBanner << main_window::kTitleBannerSize;
+    QTest::addRow("signature banner")
+        << &info_window::kSignatureBanner << info_window::kSignatureBannerSize;
+    QTest::addRow("icon") << &main_window::kIcon << QSize(64, 64);
+}
+
+// The pictures as they were approved, kept in reference/ beside this file. Another toolkit
+// release may place the glyphs' edges a fraction of a pixel apart: the lettering moved by an eighth
+// of a pixel changes no more than 3 pixels of a banner by more than 48 in a channel (the largest
+// by 57), while a word scaled past its box changes thousands, a subtitle filled in its outline's
+// colour over 1,200 and an icon without its yellow rim over 800. The fonts' Type 1 and OpenType
+// files draw alike.
+void TestPictures::drawingMatchesItsReference()
+{
+    QFETCH(const drawing::Picture*, picture);
+    QFETCH(QSize, size);
+    constexpr int kChannelTolerance = 48;
+    constexpr int kChangedPixels = 50;
+    for (const char* family : {"Liberation Serif", "Liberation Sans", "Z003"}) {
+        const QString wanted = QString::fromLatin1(family);
+        QVERIFY2(QFontDatabase::hasFamily(wanted),
+                 qPrintable(wanted + QStringLiteral(" is not installed: the pictures would be "
+                                                    "drawn in another font")));
+    }
+    const QString name = QString::fromLatin1(picture->name);
+    const QString referencePath = QStringLiteral(TYRVANE_REFERENCE_DIR "/%1.png").arg(name);
+    const QImage reference =
+        QImage(referencePath).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage drawn = drawing::drawPicture(*picture, size, 1)
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage difference(drawn.size(), QImage::Format_RGB32);
+    difference.fill(Qt::black);
+    int changed = 0;
+    int largest = 0;
+    if (reference.size() == drawn.size()) {
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y);
+                const QRgb b = reference.pixel(x, y);
+                const int apart =
+                    std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+                largest = std::max(largest, apart);
+                if (apart > kChannelTolerance) {
+                    ++changed;
+                    difference.setPixel(x, y, qRgb(255, 255 - apart, 255 - apart));
+                } else if (apart > 0) {
+                    difference.setPixel(x, y, qRgb(0, 0, 128));
+                }
+            }
+        }
+    }
+    if (reference.size() == drawn.size() && changed <= kChangedPixels)
+        return;
+    const QString drawnPath =
+        QDir::temp().filePath(QStringLiteral("tyrvane-%1-drawn.png").arg(name));
+    const QString differencePath =
+        QDir::temp().filePath(QStringLiteral("tyrvane-%1-difference.png").arg(name));
+    drawn.save(drawnPath);
+    difference.save(differencePath);
+    QFAIL(qPrintable(
+        reference.size() != drawn.size()
+            ? QStringLiteral("the reference %1 is missing or not %2 x %3; drawn: %4")
+                  .arg(referencePath)
+                  .arg(drawn.width())
+                  .arg(drawn.height())
+                  .arg(drawnPath)
+            : QStringLiteral("%1 pixels differ from %2 by more than %3 in a channel (at most %4 "
+                             "may), the largest by %5; drawn: %6, difference (red: beyond the "
+                             "tolerance, blue: within): %7")
+                  .arg(changed)
+                  .arg(referencePath)
+                  .arg(kChannelTolerance)
+                  .arg(kChangedPixels)
+                  .arg(largest)
+                  .arg(drawnPath, differencePath)));
+}
+
 void TestPictures::pictureBoxShowsThePictureAtAnySize_data()
 {
     QTest::addColumn<QSize>("size");
@@ -88,7 +174,7 @@ void TestPictures::pictureBoxShowsThePictureAtAnySize()
     widgets::PictureBox box(nullptr, main_window::kTitleBanner);
     box.resize(size);
     const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QCOMPARE(shown, drawing::drawPicture(main_window::kTitleBanner, size, 1));
+    QCOMPARE(shown, drawing::drawPicture(main_window::kTitleBanner, size, box.devicePixelRatioF()));
 }
 
 void TestPictures::iconHasThePreDrawnSizesAndDrawsOthers()
@@ -99,11 +185,11 @@ void TestPictures::iconHasThePreDrawnSizesAndDrawsOthers()
         expected.append(QSize(size, size));
     QCOMPARE(icon.availableSizes(), expected);
     for (const QSize size : expected) {
-        QCOMPARE(icon.pixmap(size).toImage(), drawing::drawPicture(main_window::kIcon, size, 1));
+        QCOMPARE(icon.pixmap(size, 1).toImage(), drawing::drawPicture(main_window::kIcon, size, 1));
     }
     const QSize other(20, 20);
     QVERIFY(drawing::renderedPicture(main_window::kIcon.name, other).isNull());
-    QCOMPARE(icon.pixmap(other).toImage(), drawing::drawPicture(main_window::kIcon, other, 1));
+    QCOMPARE(icon.pixmap(other, 1).toImage(), drawing::drawPicture(main_window::kIcon, other, 1));
 }
 
 void TestPictures::extensionIconIsFusionsWhenShown()

@@ -19,6 +19,9 @@ void TestResultMessage::levelText_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("whole") << "de_DE" << 7.0 << "7";
     QTest::newRow("negative") << "de_DE" << -5.0 << "-5";
+    QTest::newRow("Swedish minus sign U+2212") << "sv_SE" << -2.5
+                                               << QStringLiteral("\u2212"
+                                                                 "2,5");
     QTest::newRow("fraction German") << "de_DE" << 2.5 << "2,5";
     QTest::newRow("fraction English") << "en_US" << 2.5 << "2.5";
     QTest::newRow("no grouping German") << "de_DE" << 32768.0 << "32768";
