@@ -1,20 +1,9 @@
-#include "app/application.h"
 #include "command_line.h"
-#include "main_window/main_window.h"
-#include "startup/font_set.h"
-
-#include <QApplication>
+#include "window_module.h"
 
 int main(int argc, char* argv[])
 {
     if (const auto exitStatus = app::handleCommandLine(argc, argv))
         return *exitStatus;
-    startup::FontSetPreparation fonts(app::drawnFamilies(), startup::DesktopFonts::Kept);
-    QApplication app(argc, argv);
-    fonts.apply();
-    QApplication::setDesktopFileName(QStringLiteral("example.tyrvane.Dedizavavoru"));
-    app::prepareApplication();
-    main_window::MainWindow window;
-    window.show();
-    return app.exec();
+    return app::runWindow(argc, argv);
 }
