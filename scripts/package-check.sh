@@ -10,6 +10,8 @@ bash scripts/package.sh
 stage=$(mktemp -d)
 DESTDIR="$stage" cmake --install build-package --prefix /usr >/dev/null
 expected="usr/bin/tyrvane
+usr/lib/tyrvane/window.so
+usr/share/bash-completion/completions/tyrvane
 usr/share/applications/example.tyrvane.Dedizavavoru.desktop
 usr/share/doc/tyrvane/changelog.gz
 usr/share/doc/tyrvane/copyright
