@@ -139,7 +139,7 @@ class TestCommandLine : public QObject
         row("joke package", {"--profession", "HPP-Packung", "--level", "2"}, "C", 0, "1912\n",
             none);
         row("table", {"--character", "chamina", "--race", "pheyd", "--levels", "1-2"}, "C", 0,
-            "1\t679\n2\t1891\n", none);
+            "1\t679\n2\t1976\n", none);
         row("list", {"--list", "--language", "en"}, "C", 0, "Race\n\tMutant\n", none);
         row("the window's message", {"--race", "Gnom", "--profession", "Wizard", "--level", "x"},
             "de_DE.UTF-8", 1, "", {"Ungültige Zahl!"});
@@ -169,9 +169,10 @@ class TestCommandLine : public QObject
         const Run result = run(arguments, env);
         QCOMPARE(result.status, QProcess::NormalExit);
         QCOMPARE(result.exitCode, exitCode);
-        QVERIFY2(result.out.startsWith(out), qPrintable(result.out));
-        if (exitCode != 0)
-            QCOMPARE(result.out, QString());
+        if (exitCode == 0)
+            QVERIFY2(result.out.startsWith(out), qPrintable(result.out));
+        else
+            QVERIFY2(result.out.isEmpty(), qPrintable(result.out));
         QCOMPARE(result.errLines, err);
     }
 

@@ -154,7 +154,9 @@ void TestTerminal::sameAsWindow()
     const text::Language language = english ? text::Language::English : text::Language::German;
 
     main_window::MainWindow& w = *m_window;
-    driver::run(w, QStringLiteral("reset ") + (english ? u"english " : u"deutsch ") + clicks);
+    driver::run(w, QStringLiteral("reset ") +
+                       (english ? QStringLiteral("english ") : QStringLiteral("deutsch ")) +
+                       clicks);
     for (QString level : levels) {
         level.replace(u'#', QLocale().decimalPoint());
         ModalResponder responder({level});
@@ -304,7 +306,7 @@ void TestTerminal::refusals_data()
     row("open race not left open", "Zarak", "", "Marvin", "2", "", "", 1,
         "Das kann nicht angehen!");
     row("invalid number", "Gnom", "Wizard", "", "2.5", "", "", 1, "Ungültige Zahl!");
-    row("invalid number, English", "Gnom", "Wizard", "", "2,5", "", "EN", 1, "Invalid number!");
+    row("invalid number, English", "Gnom", "Wizard", "", "abc", "", "EN", 1, "Invalid number!");
     row("empty level", "Gnom", "Wizard", "", "", "", "", 1,
         "Es wurde nichts eingegeben oder Abbrechen angeklickt.");
     row("nothing to count", "Gnom", "Wizard", "", "0", "", "en", 1, "Here is nothing to count!");
@@ -342,6 +344,7 @@ void TestTerminal::refusals()
     QFETCH(QString, language);
     QFETCH(int, exitStatus);
     QFETCH(QString, firstLine);
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
     const TerminalAnswer answer = ask(given(race), given(profession), given(character),
                                       level == u"-" ? std::nullopt : std::optional<QString>(level),
                                       given(levels), given(language));
