@@ -10,7 +10,7 @@ bash scripts/package.sh
 stage=$(mktemp -d)
 DESTDIR="$stage" cmake --install build-package --prefix /usr >/dev/null
 expected="usr/bin/tyrvane
-usr/lib/tyrvane/window.so
+usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/tyrvane/window.so
 usr/share/bash-completion/completions/tyrvane
 usr/share/applications/example.tyrvane.Dedizavavoru.desktop
 usr/share/doc/tyrvane/changelog.gz
