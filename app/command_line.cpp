@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "app/terminal.h"
+#include "module_entries.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -208,3 +209,12 @@ std::optional<int> handleCommandLine(int argc, char* argv[])
 }
 
 } // namespace app
+
+extern "C" __attribute__((visibility("default"))) bool tyrvane_command_line(int argc, char* argv[],
+                                                                            int* exitStatus)
+{
+    const std::optional<int> status = app::handleCommandLine(argc, argv);
+    if (status)
+        *exitStatus = *status;
+    return status.has_value();
+}

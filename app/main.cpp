@@ -1,9 +1,18 @@
-#include "command_line.h"
-#include "window_module.h"
+#include "module_entries.h"
+#include "modules.h"
 
 int main(int argc, char* argv[])
 {
-    if (const auto exitStatus = app::handleCommandLine(argc, argv))
-        return *exitStatus;
-    return app::runWindow(argc, argv);
+    const auto commandLine = reinterpret_cast<decltype(&tyrvane_command_line)>(
+        app::loadModuleEntry(app::kCommandLineModule, app::kCommandLineEntryName));
+    if (!commandLine)
+        return 1;
+    int exitStatus = 0;
+    if (commandLine(argc, argv, &exitStatus))
+        return exitStatus;
+    const auto window = reinterpret_cast<decltype(&tyrvane_window_main)>(
+        app::loadModuleEntry(app::kWindowModule, app::kWindowEntryName));
+    if (!window)
+        return 1;
+    return window(argc, argv);
 }

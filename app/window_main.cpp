@@ -1,7 +1,7 @@
 #include "app/application.h"
 #include "main_window/main_window.h"
+#include "module_entries.h"
 #include "startup/font_set.h"
-#include "window_entry.h"
 
 #include <QApplication>
 
