@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --check deb
-# Configured for the prefix the package installs to, so that the window's module goes to the
-# multiarch library folder (/usr/lib/<triplet>/tyrvane), where it asks for no ldconfig run.
+# Configured for the prefix the package installs to, so that the program's modules go to the
+# multiarch library folder (/usr/lib/<triplet>/tyrvane), where they ask for no ldconfig run.
 cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DTYRVANE_BUILD_TESTS=OFF \
     -DCMAKE_INSTALL_PREFIX=/usr
 cmake --build build-package
