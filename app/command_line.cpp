@@ -1,7 +1,11 @@
 #include "app/command_line.h"
 
+#include "app/module_entries.h"
+#include "app/terminal.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 #include <array>
@@ -97,13 +101,51 @@ std::optional<int> handleCommandLine(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Experience point calculator for Tyrvane. Opens the calculator window."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Experience point calculator for Tyrvane. Opens the calculator window; with --level,\n"
+        "--levels or --list it answers on the terminal instead, without a window or display:\n"
+        "  " TYRVANE_PROGRAM " --race Gnom --profession Wizard --level 2     prints 1960\n"
+        "  " TYRVANE_PROGRAM " --race \"Bes Zarak\" --profession moerder --level 2,5\n"
+        "  " TYRVANE_PROGRAM " --character Chamina --race Pheyd --levels 1-10\n"
+        "  " TYRVANE_PROGRAM " --profession HPP-Packung --level 5\n"
+        "Names are taken as the window shows them, in German or English, in any case, with\n"
+        "ae, oe, ue for the umlauts and with or without blanks. Levels are read in the locale's\n"
+        "notation. Exit status 1 with the window's message for a choice or level it refuses, 2\n"
+        "for an unknown name or options that do not go together."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Displays this help."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption race(QStringLiteral("race"),
+                                  QStringLiteral("The race (for an extra character whose race is "
+                                                 "open, the race chosen for it)."),
+                                  QStringLiteral("race"));
+    const QCommandLineOption profession(
+        QStringLiteral("profession"),
+        QStringLiteral("The profession; HPP-Packung, the joke package, takes no race."),
+        QStringLiteral("profession"));
+    const QCommandLineOption character(QStringLiteral("character"),
+                                       QStringLiteral("An extra character, in place of race and "
+                                                      "profession."),
+                                       QStringLiteral("name"));
+    const QCommandLineOption level(QStringLiteral("level"),
+                                   QStringLiteral("Prints the total points for the level."),
+                                   QStringLiteral("level"));
+    const QCommandLineOption levels(QStringLiteral("levels"),
+                                    QStringLiteral("Prints a line for each whole level from first "
+                                                   "to last: the level, a tab, the total."),
+                                    QStringLiteral("first-last"));
+    const QCommandLineOption list(QStringLiteral("list"),
+                                  QStringLiteral("Lists the races, the professions with the races "
+                                                 "that may take them, and the extra characters."));
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      QStringLiteral("The language of the names listed and of the "
+                                                     "messages: de (the default) or en."),
+                                      QStringLiteral("de|en"));
+    for (const QCommandLineOption* option :
+         {&race, &profession, &character, &level, &levels, &list, &language})
+        parser.addOption(*option);
     for (const ToolkitOption& known : kToolkitOptions) {
         QCommandLineOption option(QString::fromLatin1(known.name));
         if (known.takesValue)
@@ -138,6 +180,24 @@ std::optional<int> handleCommandLine(int argc, char* argv[])
                                parser.positionalArguments().first(), kHelpHint));
         return 2;
     }
+    // Any of the terminal's options makes a calculation without a window.
+    if (parser.isSet(race) || parser.isSet(profession) || parser.isSet(character) ||
+        parser.isSet(level) || parser.isSet(levels) || parser.isSet(list) ||
+        parser.isSet(language)) {
+        const auto given = [&parser](const QCommandLineOption& option) -> std::optional<QString> {
+            if (!parser.isSet(option))
+                return std::nullopt;
+            return parser.value(option);
+        };
+        const TerminalRequest request{given(race),       given(profession), given(character),
+                                      given(level),      given(levels),     given(language),
+                                      parser.isSet(list)};
+        // Levels are read in the notation of the system's locale, as the window reads them.
+        const TerminalAnswer answer = answerInTerminal(request, QLocale());
+        print(stdout, answer.out);
+        print(stderr, answer.err);
+        return answer.exitStatus;
+    }
     if (!platformChosen(parser) && !displayNamed(parser)) {
         print(stderr, QStringLiteral("%1: cannot open a display: neither DISPLAY nor "
                                      "WAYLAND_DISPLAY is set\n")
@@ -149,3 +209,12 @@ std::optional<int> handleCommandLine(int argc, char* argv[])
 }
 
 } // namespace app
+
+extern "C" __attribute__((visibility("default"))) bool tyrvane_command_line(int argc, char* argv[],
+                                                                            int* exitStatus)
+{
+    const std::optional<int> status = app::handleCommandLine(argc, argv);
+    if (status)
+        *exitStatus = *status;
+    return status.has_value();
+}

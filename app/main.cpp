@@ -1,20 +1,18 @@
-#include "app/application.h"
-#include "app/command_line.h"
-#include "main_window/main_window.h"
-#include "startup/font_set.h"
-
-#include <QApplication>
+#include "app/module_entries.h"
+#include "app/modules.h"
 
 int main(int argc, char* argv[])
 {
-    if (const auto exitStatus = app::handleCommandLine(argc, argv))
-        return *exitStatus;
-    startup::FontSetPreparation fonts(app::drawnFamilies(), startup::DesktopFonts::Kept);
-    QApplication app(argc, argv);
-    fonts.apply();
-    QApplication::setDesktopFileName(QStringLiteral("example.tyrvane.Dedizavavoru"));
-    app::prepareApplication();
-    main_window::MainWindow window;
-    window.show();
-    return app.exec();
+    const auto commandLine = reinterpret_cast<decltype(&tyrvane_command_line)>(
+        app::loadModuleEntry(app::kCommandLineModule, app::kCommandLineEntryName));
+    if (!commandLine)
+        return 1;
+    int exitStatus = 0;
+    if (commandLine(argc, argv, &exitStatus))
+        return exitStatus;
+    const auto window = reinterpret_cast<decltype(&tyrvane_window_main)>(
+        app::loadModuleEntry(app::kWindowModule, app::kWindowEntryName));
+    if (!window)
+        return 1;
+    return window(argc, argv);
 }

@@ -140,13 +140,9 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent)
     Q_UNREACHABLE();
 }
 
-QString designCaption(std::string_view name)
+QString designCaption(const char* name)
 {
-    if (const auto* row = text::findCaption(text::kSwitchedCaptions, name))
-        return text::german(row->text);
-    if (const auto* row = text::findCaption(text::kFixedCaptions, name))
-        return text::german(row->text);
-    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+    return text::german(text::captionOf(name));
 }
 
 void registerControl(MainControls& controls, std::string_view name, QWidget* control)

@@ -10,6 +10,9 @@ bash scripts/package.sh
 stage=$(mktemp -d)
 DESTDIR="$stage" cmake --install build-package --prefix /usr >/dev/null
 expected="usr/bin/tyrvane
+usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/tyrvane/command_line.so
+usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/tyrvane/window.so
+usr/share/bash-completion/completions/tyrvane
 usr/share/applications/example.tyrvane.Dedizavavoru.desktop
 usr/share/doc/tyrvane/changelog.gz
 usr/share/doc/tyrvane/copyright

@@ -4,6 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --check deb
-cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DTYRVANE_BUILD_TESTS=OFF
+# Configured for the prefix the package installs to, so that the program's modules go to the
+# multiarch library folder (/usr/lib/<triplet>/tyrvane), where they ask for no ldconfig run.
+cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DTYRVANE_BUILD_TESTS=OFF \
+    -DCMAKE_INSTALL_PREFIX=/usr
 cmake --build build-package
 (cd build-package && cpack -G DEB)

@@ -42,6 +42,8 @@ mkdir "$results/bin"
 program=$results/bin/tyrvane
 bare=$results/bin/bare_window
 cp "$build/app/tyrvane" "$program"
+# The program's modules, at their place relative to the program as in the build tree.
+cp -r "$build/lib" "$results/lib"
 cp "$build/bench/bare_window" "$bare"
 for i in "${!commands[@]}"; do
     cp "${commands[$i]}" "$results/bin/compared-$i"

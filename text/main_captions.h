@@ -87,4 +87,15 @@ constexpr const Caption* findCaption(const std::array<Caption, N>& table, std::s
     return nullptr;
 }
 
+// A control's caption in both languages: its row in the switched or the fixed captions, or else
+// its object name.
+constexpr BiText captionOf(const char* control)
+{
+    if (const Caption* row = findCaption(kSwitchedCaptions, control))
+        return row->text;
+    if (const Caption* row = findCaption(kFixedCaptions, control))
+        return row->text;
+    return BiText(control);
+}
+
 } // namespace text

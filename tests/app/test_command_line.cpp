@@ -160,6 +160,93 @@ class TestCommandLine : public QObject
                                           "start"));
     }
 
+    void terminal_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QStringList>("err");
+        const auto row = [](const char* name, QStringList arguments, const char* lang, int exitCode,
+                            const char* out, QStringList err) {
+            QTest::newRow(name) << arguments << QString::fromUtf8(lang) << exitCode
+                                << QString::fromUtf8(out) << err;
+        };
+        const QStringList none;
+        row("total", {"--race", "Gnom", "--profession", "Wizard", "--level", "2"}, "C", 0, "1960\n",
+            none);
+        row("names as shown, the level in the locale's notation",
+            {"--race=Bes Zarak", "--profession=Mörder", "--level=2,5"}, "de_DE.UTF-8", 0, "3684\n",
+            none);
+        row("negative level", {"--character", "Mandrag", "--level", "-5"}, "C", 0, "682\n", none);
+        row("joke package", {"--profession", "HPP-Packung", "--level", "2"}, "C", 0, "1912\n",
+            none);
+        row("table", {"--character", "chamina", "--race", "pheyd", "--levels", "1-2"}, "C", 0,
+            "1\t679\n2\t1976\n", none);
+        row("list", {"--list", "--language", "en"}, "C", 0, "Race\n\tMutant\n", none);
+        row("the window's message", {"--race", "Gnom", "--profession", "Wizard", "--level", "x"},
+            "de_DE.UTF-8", 1, "", {"Ungültige Zahl!"});
+        row("unknown name", {"--race", "Elf", "--profession", "Wizard", "--level", "2"}, "C", 2, "",
+            {"tyrvane: --race: nothing is called 'Elf'; 'tyrvane --list' shows the names"});
+        row("missing piece", {"--language", "en"}, "C", 2, "",
+            {"tyrvane: --profession or --character is missing",
+             "Usage: tyrvane {--race RACE --profession PROFESSION | --profession HPP-Packung | "
+             "--character NAME [--race RACE]} {--level LEVEL | --levels FIRST-LAST} [--language "
+             "de|en]; tyrvane --list [--language de|en]"});
+        row("an argument besides", {"--list", "more"}, "C", 2, "",
+            {"tyrvane: unexpected argument 'more'. Try 'tyrvane --help' for more information."});
+    }
+
+    // The terminal's answers need no display: none is named, and the platform named is not there.
+    void terminal()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, lang);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QStringList, err);
+        QProcessEnvironment env = environment({});
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+        env.remove(QStringLiteral("LC_ALL"));
+        env.insert(QStringLiteral("LANG"), lang);
+        const Run result = run(arguments, env);
+        QCOMPARE(result.status, QProcess::NormalExit);
+        QCOMPARE(result.exitCode, exitCode);
+        if (exitCode == 0)
+            QVERIFY2(result.out.startsWith(out), qPrintable(result.out));
+        else
+            QVERIFY2(result.out.isEmpty(), qPrintable(result.out));
+        QCOMPARE(result.errLines, err);
+    }
+
+    void loadsNoGuiLibrary_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("total") << QStringList{"--character", "Marina", "--level", "20"};
+        QTest::newRow("table") << QStringList{"--profession", "HPP-Packung", "--levels", "1-9"};
+        QTest::newRow("list") << QStringList{"--list"};
+        QTest::newRow("refusal") << QStringList{"--race", "Gigant",  "--profession",
+                                                "Wizard", "--level", "2"};
+        QTest::newRow("help") << QStringList{"--help"};
+    }
+
+    // The program links QtCore alone; the window's libraries come with its module, which these
+    // answers do not load. The loader's own report names every library it maps.
+    void loadsNoGuiLibrary()
+    {
+        QFETCH(QStringList, arguments);
+        QProcessEnvironment env = environment({});
+        env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+        const Run result = run(arguments, env);
+        QCOMPARE(result.status, QProcess::NormalExit);
+        const QStringList loaded = result.errLines.filter(QStringLiteral("calling init:"));
+        QVERIFY2(loaded.join(u'\n').contains(QStringLiteral("libQt6Core")),
+                 qPrintable(result.errLines.join(u'\n')));
+        for (const char* gui : {"libQt6Gui", "libQt6Widgets", "window.so", "libfontconfig",
+                                "libfreetype", "libxcb", "libX11", "libwayland", "libGL", "libEGL"})
+            QVERIFY2(loaded.filter(QLatin1StringView(gui)).isEmpty(), gui);
+    }
+
     // The toolkit's own arguments still reach it: the window opens on the platform named.
     void toolkitArgumentsStillWork()
     {
