@@ -201,9 +201,12 @@ void TestDesktopUse::longLevelIsReadable()
     whenModal<QInputDialog>([&](QInputDialog* prompt) {
         whenModal<QMessageBox>([&](QMessageBox* message) {
             text = message->text();
-            box = message->frameGeometry();
             auto* shown = message->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            label = QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size());
+            // The box takes its size from the event loop once it is shown.
+            (void)QTest::qWaitFor(
+                [&] { return shown->heightForWidth(shown->width()) <= shown->height(); }, 1000);
+            box = message->rect();
+            label = QRect(shown->mapTo(message, QPoint(0, 0)), shown->size());
             needed = shown->heightForWidth(shown->width());
             shownText = shown->grab().toImage();
             message->accept();
@@ -215,7 +218,9 @@ void TestDesktopUse::longLevelIsReadable()
     QCOMPARE(text, QStringLiteral("Für den Level ") + level +
                        QStringLiteral(" brauchst du insgesamt 671 Punkte!"));
     const QRect screen = w.screen()->availableGeometry();
-    QVERIFY2(screen.contains(box), qPrintable(QStringLiteral("%1 px wide").arg(box.width())));
+    // Where the box is placed, only the compositor knows on Wayland; its size is the program's.
+    QVERIFY2(box.width() <= screen.width() && box.height() <= screen.height(),
+             qPrintable(QStringLiteral("%1 px wide").arg(box.width())));
     QVERIFY(box.contains(label));
     QVERIFY2(needed <= label.height(),
              qPrintable(QStringLiteral("%1 px of text in %2").arg(needed).arg(label.height())));
