@@ -51,6 +51,9 @@ class MessageWrap : public QObject
         if (watched == &m_label) {
             if (event->type() == QEvent::Paint)
                 wrapAnywhere();
+            // A size the box was given without the wrapping here is mended right after.
+            else if (event->type() == QEvent::Resize)
+                QMetaObject::invokeMethod(this, &MessageWrap::fit, Qt::QueuedConnection);
             return false;
         }
         if (event->type() == QEvent::ShowToParent)
