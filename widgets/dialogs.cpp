@@ -84,8 +84,10 @@ class MessageWrap : public QObject
 
     void fit()
     {
+        // A maximise request is undone elsewhere; the box's own size comes back with it.
         const QScreen* screen = m_box.screen();
-        if (!screen || !wrapAnywhere())
+        if (!screen || (m_box.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) ||
+            !wrapAnywhere())
             return;
         const QMargins frame = estimatedFrame();
         const int width = std::min(m_box.width(), screen->availableGeometry().width() -
