@@ -2,12 +2,14 @@
 
 #include "widgets/announcement.h"
 #include "widgets/frame.h"
+#include "widgets/modality.h"
 #include "widgets/option_button.h"
 #include "widgets/picture_box.h"
 #include "widgets/prompt_label.h"
 #include "widgets/value_label.h"
 
 #include <QAccessibleWidget>
+#include <QPushButton>
 #include <QTimer>
 
 namespace app
@@ -62,11 +64,15 @@ class AccessibleOption : public QAccessibleWidget
 
     void doAction(const QString& name) override
     {
+        // A modal window keeps the window's controls from assistive technology as from the
+        // mouse: the option would be checked before its handler could refuse the choice.
+        if (widgets::isBlockedByModalWindow(*option()))
+            return;
         if (name == toggleAction() || name == pressAction()) {
             // Run from the event loop, as a button's press is: the click cascade of an extra
             // character can take long, and the assistive technology waits for the call.
             QTimer::singleShot(0, option(), [option = option()] {
-                if (option->isEnabled())
+                if (option->isEnabled() && !widgets::isBlockedByModalWindow(*option))
                     option->click();
             });
             return;
@@ -76,6 +82,54 @@ class AccessibleOption : public QAccessibleWidget
 
   private:
     widgets::OptionButton* option() const { return static_cast<widgets::OptionButton*>(widget()); }
+};
+
+// A push button as Qt presents it, whose actions a modal window refuses as it refuses a click:
+// Qt's own interface presses a button, or gives it the focus, in any window.
+class AccessibleButton : public QAccessibleWidget
+{
+  public:
+    explicit AccessibleButton(QPushButton* button) : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && button()->accessibleName().isEmpty())
+            return withoutMnemonic(button()->text());
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        state.defaultButton = button()->isDefault();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (button()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (widgets::isBlockedByModalWindow(*button()))
+            return;
+        if (name == pressAction()) {
+            if (button()->isEnabled())
+                button()->animateClick();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+  private:
+    QPushButton* button() const { return static_cast<QPushButton*>(widget()); }
 };
 
 class AccessiblePicture : public QAccessibleWidget, public QAccessibleImageInterface
@@ -157,6 +211,8 @@ QAccessibleInterface* createInterface(const QString&, QObject* object)
 {
     if (auto* option = qobject_cast<widgets::OptionButton*>(object))
         return new AccessibleOption(option);
+    if (auto* button = qobject_cast<QPushButton*>(object))
+        return new AccessibleButton(button);
     if (auto* picture = qobject_cast<widgets::PictureBox*>(object))
         return new AccessiblePicture(picture);
     if (auto* prompt = qobject_cast<widgets::PromptLabel*>(object))

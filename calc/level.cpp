@@ -9,9 +9,11 @@ namespace calc
 namespace
 {
 
+// Every kind of Unicode white space is a blank: a level pasted from a web page or a document
+// brings no-break and narrow spaces around it.
 bool isBlank(QChar c)
 {
-    return c == u' ' || c == u'\t';
+    return c.isSpace();
 }
 bool isAsciiDigit(QChar c)
 {

@@ -27,9 +27,10 @@ using LevelReading = std::variant<Level, LevelRefusal>;
 LevelReading readLevel(const QString& text, const QLocale& locale);
 
 // The number that a typed text stands for, or nothing when the text is no number. A number is:
-// blanks or tabs around, an optional sign, ASCII digits, and optionally the locale's decimal
-// separator followed by more digits. Group separators, exponents and the spellings of infinity
-// and NaN are no numbers, and neither is a value too large for a double.
+// any Unicode white space around (spaces, tabs, no-break spaces, …), an optional sign, ASCII
+// digits, and optionally the locale's decimal separator followed by more digits. Group separators,
+// exponents and the spellings of infinity and NaN are no numbers, and neither is a value too large
+// for a double.
 std::optional<double> parseLevel(const QString& text, const QLocale& locale);
 
 } // namespace calc

@@ -54,15 +54,25 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// The level prompt's notation: blanks or tabs around, an optional sign, ASCII digits, optionally
+// Unicode's White_Space property, written out from the character database rather than taken from
+// the library the program uses.
+bool isWhiteSpace(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x09 && u <= 0x0d) || u == 0x20 || u == 0x85 || u == 0xa0 || u == 0x1680 ||
+           (u >= 0x2000 && u <= 0x200a) || u == 0x2028 || u == 0x2029 || u == 0x202f ||
+           u == 0x205f || u == 0x3000;
+}
+
+// The level prompt's notation: white space around, an optional sign, ASCII digits, optionally
 // the decimal separator and more digits. Returns the number as C-locale text, or nothing.
 std::optional<std::string> numberText(const QString& typed, char decimalPoint)
 {
     qsizetype i = 0;
     qsizetype end = typed.size();
-    while (i < end && (typed[i] == u' ' || typed[i] == u'\t'))
+    while (i < end && isWhiteSpace(typed[i]))
         ++i;
-    while (end > i && (typed[end - 1] == u' ' || typed[end - 1] == u'\t'))
+    while (end > i && isWhiteSpace(typed[end - 1]))
         --end;
     std::string out;
     if (i < end && (typed[i] == u'+' || typed[i] == u'-'))

@@ -87,6 +87,7 @@ InfoWindow::InfoWindow(QWidget* parent, text::Language language)
     layout->setMenuBar(bar);
     layout->addWidget(client);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    setClientArea(client);
 
     buildControls(client);
     buildMenus(bar);

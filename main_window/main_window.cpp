@@ -8,6 +8,7 @@
 #include "widgets/caption.h"
 #include "widgets/dialogs.h"
 #include "widgets/form_fonts.h"
+#include "widgets/modality.h"
 #include "widgets/twips.h"
 #include "widgets/window_state.h"
 
@@ -117,28 +118,33 @@ void MainWindow::createMenus()
 
     // The modal window runs its own event loop: opened from the event loop rather than inside the
     // trigger, the menu bar (or an accessibility call) that asked for it returns first.
-    connect(information, &QAction::triggered, this, [this] {
-        // Chosen by the keyboard, the menu bar has the focus. The control that had it before gets
-        // it back when the menu closes; when the window closes, it shows it as after any keyboard
-        // move, so the user sees where they are.
-        const bool byKeyboard = menuBar()->hasFocus();
-        m_parts->infoWindow.showModalSoon(this, [this, byKeyboard] {
-            if (byKeyboard)
-                setAttribute(Qt::WA_KeyboardFocusChange);
-        });
-    });
+    connect(information, &QAction::triggered, this, widgets::unlessBlocked(this, [this] {
+                // Chosen by the keyboard, the menu bar has the focus. The control that had it
+                // before gets it back when the menu closes; when the window closes, it shows it as
+                // after any keyboard move, so the user sees where they are.
+                const bool byKeyboard = menuBar()->hasFocus();
+                m_parts->infoWindow.showModalSoon(this, [this, byKeyboard] {
+                    if (byKeyboard)
+                        setAttribute(Qt::WA_KeyboardFocusChange);
+                });
+            }));
     connect(english, &QAction::triggered, this,
-            [this] { switchLanguage(text::Language::English); });
-    connect(german, &QAction::triggered, this, [this] { switchLanguage(text::Language::German); });
+            widgets::unlessBlocked(this, [this] { switchLanguage(text::Language::English); }));
+    connect(german, &QAction::triggered, this,
+            widgets::unlessBlocked(this, [this] { switchLanguage(text::Language::German); }));
 }
 
 void MainWindow::connectCommands()
 {
     const MainControls& controls = m_parts->controls;
-    connect(controls.resetButton, &QPushButton::clicked, this, &MainWindow::reset);
-    connect(controls.endButton, &QPushButton::clicked, this, &MainWindow::endProgram);
-    connect(controls.calculateButton, &QPushButton::clicked, this, &MainWindow::calculate);
-    connect(controls.helpButton, &QPushButton::clicked, this, &MainWindow::showHelp);
+    const auto onClicked = [this](QPushButton* button, void (MainWindow::*command)()) {
+        connect(button, &QPushButton::clicked, this,
+                widgets::unlessBlocked(this, [this, command] { (this->*command)(); }));
+    };
+    onClicked(controls.resetButton, &MainWindow::reset);
+    onClicked(controls.endButton, &MainWindow::endProgram);
+    onClicked(controls.calculateButton, &MainWindow::calculate);
+    onClicked(controls.helpButton, &MainWindow::showHelp);
 }
 
 // The window's captions and the prompts that later clicks write follow a switch at once;
@@ -192,7 +198,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::setVisible(bool visible)
 {
     if (visible && !m_centred) {
-        widgets::centreOnScreen(this);
+        widgets::placeOnScreen(this, centralWidget());
         m_centred = true;
     }
     QMainWindow::setVisible(visible);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks what a window manager and a dock learn from the program's windows under Xvfb and
 # openbox: the window class named by the launcher, an icon name, fixed sizes without
-# maximising or resizing, and a window larger than the screen opening with its title bar on it.
-# Usage: scripts/desktop-check.sh [BINARY]   (default build-tests/app/tyrvane)
+# maximising or resizing, and every window wholly on a small screen at a large scale.
+# Usage: scripts/desktop-check.sh [BINARY]   (default build-tests/app/tyrvane); with
+# DESKTOP_SCREENSHOTS=DIR it keeps a screenshot of each small screen with both windows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary=$(realpath "${1:-build-tests/app/tyrvane}")
@@ -65,19 +66,35 @@ else
     fail "the help message did not open"
 fi
 
-# A window larger than the screen starts with its title bar and menu bar on it.
-for case in "1600x1200 3" "800x600 1.5"; do
+# On a small screen at a large scale every window lies wholly on the screen, title bar included:
+# a window that would not fit scrolls its client area.
+frame_geometry() { # window id: the frame's x y width height
+    local frame
+    frame=$(xwininfo -id "$1" -tree | sed -n 's/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+    xwininfo -id "$frame" | sed -n -e 's/.*Absolute upper-left [XY]: *\(-\?[0-9]*\)/\1/p' \
+        -e 's/^  Width: \([0-9]*\)/\1/p' -e 's/^  Height: \([0-9]*\)/\1/p' | tr '\n' ' '
+}
+check_on_screen() { # window id, what, screen WIDTHxHEIGHT
+    local x y w h
+    read -r x y w h <<<"$(frame_geometry "$1")"
+    echo "$2 on $3: frame ${w}x$h at $x,$y"
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "${3%x*}" ] &&
+        [ $((y + h)) -le "${3#*x}" ] || fail "$2 does not fit on $3"
+}
+for case in "800x600 1" "800x600 1.5" "800x600 2" "1024x768 1.75" "1600x1200 3"; do
     read -r screen scale <<<"$case"
     start_desktop "$screen"
     QT_SCALE_FACTOR=$scale "$binary" >/dev/null 2>&1 &
     display_track $!
     main=$(window_of 'TYRVANE')
     sleep 0.5
-    frame=$(xwininfo -id "$(xwininfo -id "$main" -tree | sed -n 's/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p')" |
-        sed -n 's/.*Absolute upper-left \([XY]\): *\(-\?[0-9]*\)/\2/p' | tr '\n' ' ')
-    echo "screen $screen at scale $scale: frame's top left at $frame"
-    read -r x y <<<"$frame"
-    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] || fail "the window starts off the screen at scale $scale"
+    check_on_screen "$main" "main window at scale $scale" "$screen"
+    xdotool windowactivate --sync "$main" key alt
+    sleep 0.3
+    xdotool key Return
+    check_on_screen "$(window_of Charakterinformation)" "information window at scale $scale" "$screen"
+    [ -z "${DESKTOP_SCREENSHOTS:-}" ] || import -window root "$DESKTOP_SCREENSHOTS/$screen-$scale.png"
+    xdotool key Escape
 done
 
 [ "$failures" -eq 0 ] && echo "desktop check: all passed"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMargins>
 #include <QTimer>
 
 #include <functional>
@@ -25,10 +26,14 @@ class FormDialog : public QDialog
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // The fixed-size widget that holds the window's controls, which scrolls on a screen too small
+    // for the window.
+    void setClientArea(QWidget* client);
 
   private:
     bool m_unloadRequested = false;
     bool m_centred = false;
+    QWidget* m_client = nullptr;
 };
 
 // Loads a window on its first showing, shows it modally and unloads it when its close box was
@@ -72,8 +77,14 @@ template <class Form> class FormSlot
     bool m_opening = false;
 };
 
-// Puts a top-level window in the middle of the available area of the screen it is on; one larger
-// than that area starts at its top left. Called before the window is first shown.
-void centreOnScreen(QWidget* window);
+// Room for what the window manager or the toolkit draws around a window, before the window exists
+// and the real frame is known: a title bar of two lines of the title font and thin borders.
+QMargins estimatedFrame();
+
+// Puts a top-level window in the middle of the available area of the screen it is on. When the
+// window with its title bar is larger than that area, its client area (the fixed-size widget in
+// its layout, or a main window's central widget) is put into a scroll area that fits. Called
+// before the window is first shown.
+void placeOnScreen(QWidget* window, QWidget* client);
 
 } // namespace widgets

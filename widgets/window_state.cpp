@@ -33,7 +33,8 @@ class NormalStateKeeper : public QObject
             else if (event->type() == QEvent::Paint && m_returnAfterPaint) {
                 m_returnAfterPaint = false;
                 QTimer::singleShot(0, this, &NormalStateKeeper::requestNormal);
-            }
+            } else if (event->type() == QEvent::Resize)
+                limitSizeAgain();
         }
         return false;
     }
@@ -74,15 +75,29 @@ class NormalStateKeeper : public QObject
             m_window->update();
             return;
         }
-        if (m_sizeFreed) {
-            m_window->windowHandle()->setMaximumSize(m_window->maximumSize());
-            m_sizeFreed = false;
-        }
+        limitSizeAgain();
     }
 
     void requestNormal()
     {
         m_window->setWindowState(m_window->windowState() & ~kLargeStates);
+        limitSizeAgain();
+    }
+
+    // The window's own request for the normal state changes its state at once, and the window
+    // system's answer then reports no change: the limit comes back once the window is in its
+    // normal state at its own size again, which it takes from the compositor's answer. Set back
+    // earlier, while the compositor still holds the window maximised, it would break the answer.
+    void limitSizeAgain()
+    {
+        if (!m_sizeFreed || (m_window->windowState() & kLargeStates))
+            return;
+        QWindow* handle = m_window->windowHandle();
+        if (handle->size() != m_window->maximumSize())
+            return;
+        handle->setMinimumSize(m_window->minimumSize());
+        handle->setMaximumSize(m_window->maximumSize());
+        m_sizeFreed = false;
     }
 
     QWidget* m_window;

@@ -32,6 +32,15 @@ void TestLevel::parse_data()
         "2,5",
         true, -2.5);
     row("blanks around", "de_DE", "  12\t ", true, 12);
+    // White space of every kind around the number is blank; inside it, none is.
+    row("no-break spaces around", "de_DE", "\u00a012,5\u00a0", true, 12.5);
+    row("narrow no-break space before", "de_DE", "\u202f12", true, 12);
+    row("ideographic and em space", "en_US", "\u30002.5\u2003", true, 2.5);
+    row("line and paragraph separator", "en_US", "\u20283\u2029", true, 3);
+    row("line feed and vertical tab", "en_US", "\n3\v", true, 3);
+    row("no-break space inside", "de_DE", "1\u00a0000", false);
+    row("no-break space after sign", "de_DE", "-\u00a02", false);
+    row("zero width space is no blank", "de_DE", "\u200b12", false);
     row("decimal comma", "de_DE", "2,5", true, 2.5);
     row("decimal point", "en_US", "2.5", true, 2.5);
     row("point in German", "de_DE", "2.5", false);

@@ -8,6 +8,8 @@
 #include "widgets/prompt_label.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -15,6 +17,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <string_view>
+#include <utility>
 
 // What assistive technology and the window manager learn about the main window, its controls
 // and its dialogs.
@@ -38,6 +44,46 @@ void checkFixedWindow(const QWidget& window)
                             .arg(window.width())
                             .arg(widgets::titleBarWidth(window.windowTitle()))));
 }
+
+// What a user or assistive technology can tell about the main window's state.
+QString visibleState(const main_window::MainWindow& w)
+{
+    QStringList checked;
+    QStringList disabled;
+    for (const widgets::OptionButton* option : w.findChildren<widgets::OptionButton*>()) {
+        if (option->isChecked())
+            checked << option->objectName();
+        if (!option->isEnabled())
+            disabled << option->objectName();
+    }
+    const main_window::StateRecord& state = w.state();
+    return QStringLiteral("race %1, profession %2, person %3, total %4, checked %5, disabled %6, "
+                          "prompt \"%7\", captions %8, focus %9, %10")
+        .arg(state.raceCode)
+        .arg(state.professionCode)
+        .arg(state.personIndex)
+        .arg(state.total)
+        .arg(checked.join(u' '), disabled.join(u' '), driver::label1(w),
+             driver::button(w, QStringLiteral("Command3"))->text(),
+             w.focusWidget() ? w.focusWidget()->objectName() : QString(),
+             w.isVisible() ? QStringLiteral("shown") : QStringLiteral("closed"));
+}
+
+// The accessible interface of a control of the main window, a menu bar entry included.
+QAccessibleInterface* accessibleControl(const main_window::MainWindow& w, const QString& name)
+{
+    if (QAction* entry = driver::action(w, name)) {
+        QAccessibleInterface* bar = accessible(w.menuBar());
+        for (int i = 0; i < bar->childCount(); ++i) {
+            if (bar->child(i)->object() == entry)
+                return bar->child(i);
+        }
+        return nullptr;
+    }
+    return accessible(w.findChild<QWidget*>(name));
+}
+
+enum class ModalWindow { Prompt, Message, Information };
 
 } // namespace
 
@@ -199,6 +245,103 @@ class TestAssistive : public QObject
         QVERIFY(!highlighted("mnuSpezial"));
         QTest::keyClick(bar, Qt::Key_Escape);
         QVERIFY(!highlighted("mnuenglish"));
+    }
+
+    // While a modal window is open, an accessible action on a control of the main window is
+    // refused, as a click there is: it changes nothing and opens nothing.
+    void actionsWaitForTheModalWindow_data()
+    {
+        QTest::addColumn<ModalWindow>("modal");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("action");
+        const QString press = QAccessibleActionInterface::pressAction();
+        const QString toggle = QAccessibleActionInterface::toggleAction();
+        const QString showMenu = QAccessibleActionInterface::showMenuAction();
+        const QString focus = QAccessibleActionInterface::setFocusAction();
+        const std::pair<const char*, ModalWindow> modals[] = {
+            {"prompt", ModalWindow::Prompt},
+            {"message", ModalWindow::Message},
+            {"information", ModalWindow::Information},
+        };
+        // "option": an option that a click would choose at that moment.
+        const std::pair<const char*, QString> actions[] = {
+            {"Command1", press},   {"Command2", press},   {"Command3", press},
+            {"Command4", press},   {"Command1", focus},   {"option", toggle},
+            {"option", press},     {"option", focus},     {"mnuSpezial", press},
+            {"mnuenglish", press}, {"mnudeutsch", press}, {"mnuenglish", showMenu},
+        };
+        for (const auto& [modalName, modal] : modals) {
+            for (const auto& [control, action] : actions) {
+                // With race and profession chosen for the prompt, no option is open to a click.
+                if (modal == ModalWindow::Prompt && control == std::string_view("option"))
+                    continue;
+                QTest::addRow("%s: %s %s", modalName, control, qPrintable(action))
+                    << modal << QString::fromLatin1(control) << action;
+            }
+        }
+    }
+
+    void actionsWaitForTheModalWindow()
+    {
+        QFETCH(ModalWindow, modal);
+        QFETCH(QString, control);
+        QFETCH(QString, action);
+        main_window::MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // English, with a race chosen: a language switch, a reset and a choice all show. With a
+        // profession too, "Berechnen" asks for the level.
+        driver::trigger(w, QStringLiteral("mnuenglish"));
+        driver::clickOption(w, QStringLiteral("Gnom"));
+        if (modal == ModalWindow::Prompt)
+            driver::clickOption(w, QStringLiteral("Wizard"));
+        if (control == u"option") {
+            for (const widgets::OptionButton* option : w.findChildren<widgets::OptionButton*>()) {
+                if (option->isEnabled() && !option->isChecked())
+                    control = option->objectName();
+            }
+        }
+        QAccessibleInterface* face = accessibleControl(w, control);
+        QVERIFY2(face && face->actionInterface(), qPrintable(control));
+
+        QString before;
+        QString after;
+        QStringList opened;
+        whenModal<QDialog>([&](QDialog* dialog) {
+            before = visibleState(w);
+            // Whatever the action opens is recorded and closed again.
+            QTimer watch;
+            connect(&watch, &QTimer::timeout, dialog, [&] {
+                auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (other && other != dialog) {
+                    opened << other->objectName();
+                    other->reject();
+                }
+            });
+            watch.start(5);
+            face->actionInterface()->doAction(action);
+            // A button's press clicks it after 100 ms.
+            QTest::qWait(300);
+            after = visibleState(w);
+            // A cancelled prompt is answered with a message.
+            if (modal == ModalWindow::Prompt)
+                whenModal<QMessageBox>([](QMessageBox* box) { box->accept(); });
+            dialog->reject();
+        });
+        switch (modal) {
+        case ModalWindow::Prompt:
+            driver::clickButton(w, QStringLiteral("Command3"));
+            break;
+        case ModalWindow::Message:
+            driver::clickButton(w, QStringLiteral("Command4"));
+            break;
+        case ModalWindow::Information:
+            driver::openInformation(w);
+            break;
+        }
+        QVERIFY(!before.isEmpty());
+        QCOMPARE(after, before);
+        QCOMPARE(opened, QStringList());
     }
 
     // Every window and dialog is fixed in size, offers no maximising and is as wide as its title

@@ -147,15 +147,19 @@ void TestBadInput::answeredClearly_data()
     de("superscript two", u(u"\u00b2"), invalid);
     de("roman numeral", u(u"\u2162"), invalid);
     de("vulgar half", u(u"\u00bd"), invalid);
-    de("no-break space before", u(u"\u00a03"), invalid);
     de("zero-width space after", u(u"3\u200b"), invalid);
     de("NUL before", QString(QChar(u'\0')) + u'3', invalid);
     bad("control character", "3\x01");
     bad("escape", "\x1b[3");
     bad("delete", "\x7f"
                   "3");
-    bad("line feed", "3\n");
-    bad("carriage return", "\r3");
+    // White space of any kind around the level is blank, also where it was pasted with the level.
+    const QString levelThree = QStringLiteral("Für den Level 3 brauchst du insgesamt 3927 Punkte!");
+    de("no-break space before", u(u"\u00a03"), levelThree, 3927);
+    de("narrow no-break spaces around", u(u"\u202f3\u202f"), levelThree, 3927);
+    de("line feed after", QStringLiteral("3\n"), levelThree, 3927);
+    de("carriage return before", QStringLiteral("\r3"), levelThree, 3927);
+    de("no-break space inside", u(u"3\u00a0000"), invalid);
     bad("inf", "inf");
     bad("minus inf", "-inf");
     bad("Infinity", "Infinity");

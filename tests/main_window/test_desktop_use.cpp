@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -29,6 +31,7 @@ class TestDesktopUse : public QObject
     void menuBarByKeyboard();
     void focusReturnsAfterTheInformationWindow();
     void resultCanBeCopied();
+    void longLevelIsReadable();
 };
 
 void TestDesktopUse::everyControlHasAnAccessibleName_data()
@@ -178,6 +181,54 @@ void TestDesktopUse::resultCanBeCopied()
     driver::clickButton(w, QStringLiteral("Command3"));
     QCOMPARE(wholeCopy, QStringLiteral("Für den Level 1 brauchst du insgesamt 682 Punkte!"));
     QCOMPARE(selectedCopy, QStringLiteral("682"));
+}
+
+// A level of 302 digits gives a result line far wider than the screen: the message box stays on
+// the screen and wraps the line, inside the number too, without changing the text.
+void TestDesktopUse::longLevelIsReadable()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    main_window::MainWindow w;
+    w.show();
+    driver::clickOption(w, QStringLiteral("HPP"));
+    const QString level = QStringLiteral("0,") + QString(299, u'0') + u'1';
+    QString text;
+    QRect box;
+    QRect label;
+    int needed = 0;
+    QImage shownText;
+    whenModal<QInputDialog>([&](QInputDialog* prompt) {
+        whenModal<QMessageBox>([&](QMessageBox* message) {
+            text = message->text();
+            auto* shown = message->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            // The box takes its size from the event loop once it is shown.
+            (void)QTest::qWaitFor(
+                [&] { return shown->heightForWidth(shown->width()) <= shown->height(); }, 1000);
+            box = message->rect();
+            label = QRect(shown->mapTo(message, QPoint(0, 0)), shown->size());
+            needed = shown->heightForWidth(shown->width());
+            shownText = shown->grab().toImage();
+            message->accept();
+        });
+        prompt->setTextValue(level);
+        prompt->accept();
+    });
+    driver::clickButton(w, QStringLiteral("Command3"));
+    QCOMPARE(text, QStringLiteral("Für den Level ") + level +
+                       QStringLiteral(" brauchst du insgesamt 671 Punkte!"));
+    const QRect screen = w.screen()->availableGeometry();
+    // Where the box is placed, only the compositor knows on Wayland; its size is the program's.
+    QVERIFY2(box.width() <= screen.width() && box.height() <= screen.height(),
+             qPrintable(QStringLiteral("%1 px wide").arg(box.width())));
+    QVERIFY(box.contains(label));
+    QVERIFY2(needed <= label.height(),
+             qPrintable(QStringLiteral("%1 px of text in %2").arg(needed).arg(label.height())));
+    // No glyph is cut off at the label's right edge.
+    const QColor background = shownText.pixelColor(shownText.width() - 1, 0);
+    for (int y = 0; y < shownText.height(); ++y)
+        QVERIFY2(shownText.pixelColor(shownText.width() - 1, y) == background,
+                 qPrintable(QStringLiteral("text at the right edge in row %1").arg(y)));
 }
 
 QTEST_MAIN(TestDesktopUse)
