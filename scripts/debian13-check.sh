@@ -3,8 +3,14 @@
 # started there, in a minimal Debian 13 root. The root is made with debootstrap from the host's
 # Debian mirror on the first run and kept for the next (DEBIAN13_ROOT, default
 # /var/cache/tyrvane-ci/debian13), with the packages the scripts installed in it and its build
-# folders, so a later run installs and compiles only what changed.
+# folders, so a later run installs and compiles only what changed. With --prepare it only makes
+# the root and installs the packages in it, which is mostly waiting for downloads and disks: CI
+# starts that in the background while it builds and checks on the host.
 set -euo pipefail
+prepare=no
+if [ "${1:-}" = --prepare ]; then
+    prepare=yes
+fi
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --check debian13
 source scripts/lib/mirror.sh
@@ -63,6 +69,11 @@ in_root() {
         bash -euo pipefail -c "cd /root/tyrvane && $1"
 }
 in_root 'grep PRETTY_NAME /etc/os-release'
+if [ "$prepare" = yes ]; then
+    in_root 'bash scripts/install-deps.sh tests deb >/dev/null'
+    echo "Debian 13 root and packages ready in $(($(date +%s) - start)) s"
+    exit 0
+fi
 step=$(date +%s)
 in_root 'bash scripts/test.sh'
 echo "Debian 13: the test command passed in $(($(date +%s) - step)) s"

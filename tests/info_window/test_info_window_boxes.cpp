@@ -6,7 +6,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

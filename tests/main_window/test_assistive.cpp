@@ -59,8 +59,8 @@ QString visibleState(const main_window::MainWindow& w)
     const main_window::StateRecord& state = w.state();
     return QStringLiteral("race %1, profession %2, person %3, total %4, checked %5, disabled %6, "
                           "prompt \"%7\", captions %8, focus %9, %10")
-        .arg(state.raceCode)
-        .arg(state.professionCode)
+        .arg(state.raceCode())
+        .arg(state.professionCode())
         .arg(state.personIndex)
         .arg(state.total)
         .arg(checked.join(u' '), disabled.join(u' '), driver::label1(w),
