@@ -132,6 +132,13 @@ void MainWindow::createMenus()
             widgets::unlessBlocked(this, [this] { switchLanguage(text::Language::English); }));
     connect(german, &QAction::triggered, this,
             widgets::unlessBlocked(this, [this] { switchLanguage(text::Language::German); }));
+    // Assistive technology can ask an entry to show its menu, which highlights it, past the
+    // modal window that keeps the mouse and keyboard from the menu bar: the highlight is taken
+    // back, as the entry would not take it from a click.
+    connect(menuBar(), &QMenuBar::hovered, this, [this] {
+        if (widgets::isBlockedByModalWindow(*this))
+            menuBar()->setActiveAction(nullptr);
+    });
 }
 
 void MainWindow::connectCommands()

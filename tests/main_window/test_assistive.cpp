@@ -57,8 +57,9 @@ QString visibleState(const main_window::MainWindow& w)
             disabled << option->objectName();
     }
     const main_window::StateRecord& state = w.state();
+    const QAction* highlighted = w.menuBar()->activeAction();
     return QStringLiteral("race %1, profession %2, person %3, total %4, checked %5, disabled %6, "
-                          "prompt \"%7\", captions %8, focus %9, %10")
+                          "prompt \"%7\", captions %8, focus %9, %10, menu bar highlight %11")
         .arg(state.raceCode())
         .arg(state.professionCode())
         .arg(state.personIndex)
@@ -66,7 +67,8 @@ QString visibleState(const main_window::MainWindow& w)
         .arg(checked.join(u' '), disabled.join(u' '), driver::label1(w),
              driver::button(w, QStringLiteral("Command3"))->text(),
              w.focusWidget() ? w.focusWidget()->objectName() : QString(),
-             w.isVisible() ? QStringLiteral("shown") : QStringLiteral("closed"));
+             w.isVisible() ? QStringLiteral("shown") : QStringLiteral("closed"))
+        .arg(highlighted ? highlighted->objectName() : QStringLiteral("none"));
 }
 
 // The accessible interface of a control of the main window, a menu bar entry included.
