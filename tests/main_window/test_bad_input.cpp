@@ -3,7 +3,6 @@
 #include "support/modal_responder.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <ctime>
 #include <memory>
 
 // Text that is no usable level, typed into the real prompt: each answer is one clear message, the
@@ -95,12 +95,12 @@ void TestBadInput::prepareWindow(const QString& locale, bool english)
 QStringList TestBadInput::calculate(const std::optional<QString>& answer, qint64* elapsedMs)
 {
     ModalResponder responder({answer});
-    QElapsedTimer clock;
-    clock.start();
+    // Processor time, not wall time: what a slow reading costs, whatever else the machine runs.
+    const std::clock_t start = std::clock();
     QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("Command3")),
                       Qt::LeftButton);
     if (elapsedMs)
-        *elapsedMs = clock.elapsed();
+        *elapsedMs = qint64(std::clock() - start) * 1000 / CLOCKS_PER_SEC;
     return responder.messages();
 }
 
@@ -240,7 +240,7 @@ void TestBadInput::megabytePasted()
 
     qint64 elapsedMs = 0;
     const QStringList shown = calculate(typed, &elapsedMs);
-    qInfo("answered in %lld ms", elapsedMs);
+    qInfo("answered in %lld ms of processor time", elapsedMs);
     QVERIFY2(elapsedMs < kLongestAnswerMs, qPrintable(QString::number(elapsedMs)));
     QCOMPARE(shown, QStringList{message});
     if (!changesTotal)
