@@ -71,6 +71,10 @@ class TestFontconfigIndex : public QObject
 {
     Q_OBJECT
   private slots:
+    // The tests make their own configurations fontconfig's current one; fontconfig keeps the
+    // last one until it is asked to let go, which a leak check would report.
+    void cleanupTestCase() { FcFini(); }
+
     // The configuration read without fontconfig's own start has the same index and rules.
     void configurationIsFontconfigsOwn_data() { addFamilyRows(); }
     void configurationIsFontconfigsOwn()
