@@ -186,16 +186,22 @@ def run(heard):
             break
     heard.hear("Berechnen push button", "Shift+Tab to the command")
     heard.settle()
-    keys("space")
-    heard.hear("Welchen Level möchtest du berechnen?", "the level prompt")
-    heard.settle()
-    type_text("10")
-    keys("Return")
-    heard.hear(RESULT, "the result")
-    heard.settle()
-    keys("Return")
-    heard.hear("Berechnen push button", "back in the main window")
-    heard.settle()
+    # Orca now and then takes the message box, which follows the prompt under the same title, for
+    # the window it already announced and says only its button; the calculation is then made
+    # again, at most three times.
+    for attempt in range(3):
+        keys("space")
+        heard.hear("Welchen Level möchtest du berechnen?", "the level prompt")
+        heard.settle()
+        type_text("10")
+        keys("Return")
+        found = heard.hear(RESULT, "the result", limit=8, must=attempt == 2)
+        heard.settle()
+        keys("Return")
+        heard.hear("Berechnen push button", "back in the main window")
+        heard.settle()
+        if found:
+            break
 
     # The information window, by the menu bar.
     from_menu_bar((), "Informationen zu den Extracharakteren", "Charakterinformation")
