@@ -162,7 +162,7 @@ void InfoWindowReadingTest::tabReadsEveryValueInOrder()
     QFETCH(QString, entry);
     const auto window = open(0);
     window->show();
-    QApplication::setActiveWindow(window.get());
+    window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     auto* back = window->findChild<QPushButton*>(QStringLiteral("Command1"));
     QCOMPARE(QApplication::focusWidget(), back);
@@ -248,7 +248,7 @@ void InfoWindowReadingTest::focusLeavesAValueThatEmpties()
 {
     const auto window = open(1);
     window->show();
-    QApplication::setActiveWindow(window.get());
+    window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     window->findChild<QAction*>(QStringLiteral("mnuMarvin"))->trigger();
     QLabel* race = value(*window, "lblRasse2");
@@ -263,7 +263,7 @@ void InfoWindowReadingTest::focusFrameOnlyWhereTheFocusIs()
 {
     const auto window = open(0);
     window->show();
-    QApplication::setActiveWindow(window.get());
+    window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     window->findChild<QAction*>(QStringLiteral("mnuMandrag"))->trigger();
     QLabel* name = value(*window, "lblName2");
