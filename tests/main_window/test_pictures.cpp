@@ -200,7 +200,9 @@ void TestPictures::extensionIconIsFusionsWhenShown()
          {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
         const QIcon icon = style.standardIcon(which);
         QVERIFY(!icon.isNull());
-        QCOMPARE(icon.pixmap(16).toImage(), fusion->standardIcon(which).pixmap(16).toImage());
+        // At one ratio for both: Qt 6.8 gives the two icons different ratios at screen scale 2.
+        QCOMPARE(icon.pixmap(QSize(16, 16), 1).toImage(),
+                 fusion->standardIcon(which).pixmap(QSize(16, 16), 1).toImage());
     }
 }
 
