@@ -200,9 +200,12 @@ void TestPictures::extensionIconIsFusionsWhenShown()
          {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
         const QIcon icon = style.standardIcon(which);
         QVERIFY(!icon.isNull());
-        // At one ratio for both: Qt 6.8 gives the two icons different ratios at screen scale 2.
-        QCOMPARE(icon.pixmap(QSize(16, 16), 1).toImage(),
-                 fusion->standardIcon(which).pixmap(QSize(16, 16), 1).toImage());
+        // The same pixels; Qt 6.8 labels the two with different ratios at screen scale 2.
+        QImage shown = icon.pixmap(16).toImage();
+        QImage fusions = fusion->standardIcon(which).pixmap(16).toImage();
+        shown.setDevicePixelRatio(1);
+        fusions.setDevicePixelRatio(1);
+        QCOMPARE(shown, fusions);
     }
 }
 
