@@ -46,7 +46,13 @@ class DeferredIconEngine : public QIconEngine
     {
         if (id == QIconEngine::ScaledPixmapHook) {
             auto* arg = static_cast<QIconEngine::ScaledPixmapArgument*>(data);
-            arg->pixmap = icon().pixmap(arg->size / arg->scale, arg->scale, arg->mode, arg->state);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            // Qt 6.8 asks in the window's own pixels, Qt 6.4 in the screen's (both checked).
+            const QSize logical = arg->size;
+#else
+            const QSize logical = arg->size / arg->scale;
+#endif
+            arg->pixmap = icon().pixmap(logical, arg->scale, arg->mode, arg->state);
             return;
         }
         QIconEngine::virtual_hook(id, data);
