@@ -16,7 +16,7 @@
 namespace
 {
 
-using Request = void (QWindow::*)();
+using Request = void (*)(QWindow*);
 
 QString sizeText(QSize size)
 {
@@ -49,7 +49,7 @@ QString afterRequests(QWidget& window, Request request)
     if (QString before = problemAt(window, fixed); !before.isEmpty())
         return QStringLiteral("before any request: ") + before;
     for (int round = 1; round <= 3; ++round) {
-        (window.windowHandle()->*request)();
+        request(window.windowHandle());
         if (!QTest::qWaitFor([&] { return problemAt(window, fixed).isEmpty(); }, 5000))
             return QStringLiteral("after request %1: ").arg(round) + problemAt(window, fixed);
     }
@@ -67,8 +67,11 @@ class TestWindowStates : public QObject
     void requestsLeaveTheWindowsAlone_data()
     {
         QTest::addColumn<Request>("request");
-        QTest::newRow("maximise") << Request(&QWindow::showMaximized);
-        QTest::newRow("full screen") << Request(&QWindow::showFullScreen);
+        // The title bar Qt draws changes the state alone; code may show the window in the state.
+        QTest::newRow("maximise") << Request([](QWindow* window) {
+            window->setWindowStates(window->windowStates() | Qt::WindowMaximized);
+        });
+        QTest::newRow("full screen") << Request([](QWindow* window) { window->showFullScreen(); });
     }
 
     void requestsLeaveTheWindowsAlone()
