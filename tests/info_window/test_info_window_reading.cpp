@@ -23,6 +23,19 @@ const char* const kValueLabels[] = {
     "lblWeisheit2", "lblCharisma2", "lblZauberpunkte2", "lblHitpoints2", "lblErfahrungspunkte2",
     "lblGewicht2",  "lblMaxLast2",  "lblText2"};
 
+// Shows the window and waits until one of its controls has the keyboard. Qt cannot ask every
+// window system for it (Wayland), where the compositor gives a new window the keyboard on its own
+// a little later.
+bool showActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowExposed(&window) && QTest::qWaitFor([&] {
+               return QApplication::focusWidget() &&
+                      QApplication::focusWidget()->window() == &window;
+           });
+}
+
 QString nameOf(QObject* control)
 {
     return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
@@ -161,9 +174,7 @@ void InfoWindowReadingTest::tabReadsEveryValueInOrder()
 {
     QFETCH(QString, entry);
     const auto window = open(0);
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(showActive(*window));
     auto* back = window->findChild<QPushButton*>(QStringLiteral("Command1"));
     QCOMPARE(QApplication::focusWidget(), back);
     window->findChild<QAction*>(entry)->trigger();
@@ -247,9 +258,7 @@ void InfoWindowReadingTest::sheetIsAnnounced()
 void InfoWindowReadingTest::focusLeavesAValueThatEmpties()
 {
     const auto window = open(1);
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(showActive(*window));
     window->findChild<QAction*>(QStringLiteral("mnuMarvin"))->trigger();
     QLabel* race = value(*window, "lblRasse2");
     race->setFocus(Qt::TabFocusReason);
@@ -262,9 +271,7 @@ void InfoWindowReadingTest::focusLeavesAValueThatEmpties()
 void InfoWindowReadingTest::focusFrameOnlyWhereTheFocusIs()
 {
     const auto window = open(0);
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(showActive(*window));
     window->findChild<QAction*>(QStringLiteral("mnuMandrag"))->trigger();
     QLabel* name = value(*window, "lblName2");
     const QImage plain = name->grab().toImage();
