@@ -42,9 +42,10 @@ add_set() {
     wayland) add_set display && packages+=(weston python3) ;;
     screenshots) add_set display && packages+=(openbox xdotool imagemagick qt6-gtk-platformtheme) ;;
     fuzz) packages+=(clang) && add_clang_runtime ;;
-    # The test command also compiles the benchmarks, so that they keep building; the font set's
-    # test needs a desktop's font and a character the program's fonts lack, which DejaVu has.
-    tests) packages+=(libbenchmark-dev libxcb-damage0-dev pkg-config fonts-dejavu-core) ;;
+    # The test command builds with clang and also compiles the benchmarks, so that they keep
+    # building; the font set's test needs a desktop's font and a character the program's fonts
+    # lack, which DejaVu has.
+    tests) packages+=(clang libbenchmark-dev libxcb-damage0-dev pkg-config fonts-dejavu-core) ;;
     # Running them: bench/figures.py turns their output into figures.
     bench) add_set tests && packages+=(python3) ;;
     # xcalc (x11-apps) is the calculator the start-up goal names; xfonts-base holds its fonts.
