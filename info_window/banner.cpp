@@ -25,10 +25,7 @@ void paintMottledGround(QPainter& painter, const QRectF& area)
     painter.setPen(Qt::NoPen);
     const qreal h = area.height();
     for (int i = 0; i < 140; ++i) {
-        // One draw after the other: two in one argument list are taken in an order each
-        // compiler chooses. The vertical first, as the approved mottle was drawn.
-        const qreal down = next();
-        const QPointF at(area.left() + next() * area.width(), area.top() + down * h);
+        const QPointF at = scatter.pointIn(area);
         const qreal radius = h * (0.06 + next() * 0.22);
         const bool light = next() < 0.55;
         const QColor tone = light ? QColor(0x2c, 0x4c, 0xb0, 70 + int(next() * 60))

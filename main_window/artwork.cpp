@@ -39,10 +39,7 @@ void paintTexturedGround(QPainter& painter, const QRectF& area)
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < 900; ++i) {
-        // One draw after the other: two in one argument list are taken in an order each
-        // compiler chooses. The vertical first, as the approved texture was drawn.
-        const qreal down = next();
-        const QPointF at(area.left() + next() * area.width(), area.top() + down * area.height());
+        const QPointF at = scatter.pointIn(area);
         const qreal size = 0.6 + next() * 2.2;
         const int shade = next() < 0.5 ? 0x1c : 0x55;
         painter.setBrush(QColor(shade, shade, shade + 4, 90));
