@@ -4,7 +4,7 @@
 # with --check and names the command that installs them.
 #
 # Usage: scripts/install-deps.sh [--check] [SET | PACKAGE]...
-#   SET: tests, display, a11y, speech, desktop, wayland, screenshots, fuzz, bench, startup,
+#   SET: tests, display, a11y, speech, desktop, wayland, screenshots, sanitize, fuzz, bench, startup,
 #   rich-fonts, deb, package, format, debian13, ci (every set but rich-fonts); any other word is a
 #   package name.
 set -euo pipefail
@@ -15,7 +15,7 @@ if [ "${1:-}" = --check ]; then
     shift
 fi
 
-# The clang runtime that libFuzzer needs has the release's clang version in its name (14 on
+# The clang runtime that the sanitizers and libFuzzer need has the release's clang version in its name (14 on
 # Debian 12, 19 on 13). Without clang installed, the package lists tell which clang comes.
 add_clang_runtime() {
     local version
@@ -41,7 +41,7 @@ add_set() {
     desktop) add_set display && packages+=(openbox xdotool x11-utils) ;;
     wayland) add_set display && packages+=(weston python3) ;;
     screenshots) add_set display && packages+=(openbox xdotool imagemagick qt6-gtk-platformtheme) ;;
-    fuzz) packages+=(clang) && add_clang_runtime ;;
+    sanitize | fuzz) packages+=(clang) && add_clang_runtime ;;
     # The test command builds with clang and also compiles the benchmarks, so that they keep
     # building; the font set's test needs a desktop's font and a character the program's fonts
     # lack, which DejaVu has.
@@ -58,7 +58,7 @@ add_set() {
     package) add_set deb && packages+=(desktop-file-utils appstream lintian fakeroot) ;;
     format) packages+=(clang-format) ;;
     debian13) packages+=(debootstrap rsync) ;;
-    ci) for set in a11y speech desktop wayland screenshots fuzz bench startup package format debian13; do
+    ci) for set in a11y speech desktop wayland screenshots sanitize fuzz bench startup package format debian13; do
         add_set "$set"
     done ;;
     *) packages+=("$1") ;;

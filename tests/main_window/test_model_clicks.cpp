@@ -20,8 +20,9 @@
 // every step the two must agree on every option, the prompt label, the codes and what was shown.
 //
 // TYRVANE_MODEL_SEED sets the first sequence's seed (sequence i uses seed + i) and
-// TYRVANE_MODEL_SEQUENCES their number (400 by default, about 18 s in the Debug build on 2 shared
-// cores; CI runs 2,000); a failure prints the seed that repeats it alone.
+// TYRVANE_MODEL_SEQUENCES their number (400 by default; CI runs 2,000); a failure prints the seed
+// that repeats it alone. TYRVANE_MODEL_PART=K/N runs only every Nth sequence from the Kth on, so
+// that N processes share the sequences: ctest runs the test as four such parts.
 
 namespace
 {
@@ -401,11 +402,26 @@ void TestModelClicks::windowFollowsTheModel()
     const int sequences = qEnvironmentVariableIsSet("TYRVANE_MODEL_SEQUENCES")
                               ? qEnvironmentVariableIntValue("TYRVANE_MODEL_SEQUENCES")
                               : 400;
+    int part = 1;
+    int parts = 1;
+    if (qEnvironmentVariableIsSet("TYRVANE_MODEL_PART")) {
+        const QStringList numbers = qEnvironmentVariable("TYRVANE_MODEL_PART").split(u'/');
+        bool partRead = false;
+        bool partsRead = false;
+        if (numbers.size() == 2) {
+            part = numbers[0].toInt(&partRead);
+            parts = numbers[1].toInt(&partsRead);
+        }
+        QVERIFY2(partRead && partsRead && parts >= 1 && part >= 1 && part <= parts,
+                 "TYRVANE_MODEL_PART is K/N with 1 <= K <= N");
+    }
     qint64 steps = 0;
+    int run = 0;
     QElapsedTimer clock;
     clock.start();
 
-    for (int n = 0; n < sequences; ++n) {
+    for (int n = part - 1; n < sequences; n += parts) {
+        ++run;
         const quint64 seed = firstSeed + quint64(n);
         Random random(seed);
         const bool german = random.chance(50);
@@ -510,8 +526,10 @@ void TestModelClicks::windowFollowsTheModel()
     }
     // Printed directly: Qt Test stops passing messages on after its cap of warnings, and every
     // window shown on the offscreen platform warns once.
-    std::printf("model: %d sequences, %lld steps compared, seeds %llu..%llu, %lld ms\n", sequences,
-                steps, firstSeed, firstSeed + quint64(sequences) - 1, clock.elapsed());
+    std::printf("model: %d of %d sequences (part %d/%d), %lld steps compared, seeds %llu..%llu, "
+                "%lld ms\n",
+                run, sequences, part, parts, steps, firstSeed, firstSeed + quint64(sequences) - 1,
+                clock.elapsed());
     std::fflush(stdout);
 }
 

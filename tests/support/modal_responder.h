@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QEvent>
 #include <QInputDialog>
 #include <QList>
 #include <QMessageBox>
@@ -11,9 +12,55 @@
 #include <functional>
 #include <optional>
 
-// Answers the modal message boxes and level prompts that a click opens, from a timer that runs
-// inside their event loops, and records what they showed. Prompts take the scripted answers in
-// order; std::nullopt presses Cancel, a prompt beyond the script too.
+// Calls a check as soon as a window is shown, from the event loop that shows it (a modal
+// window's own), and every 5 ms besides, until stopped. A poll alone made every dialog wait for the
+// next tick, which was most of the click tests' time.
+class ModalWatch : public QObject
+{
+  public:
+    void start(std::function<void()> check)
+    {
+        m_check = std::move(check);
+        connect(&m_timer, &QTimer::timeout, this, &ModalWatch::run);
+        m_timer.start(5);
+        QApplication::instance()->installEventFilter(this);
+    }
+
+    // May be called from the check itself.
+    void stop()
+    {
+        m_stopped = true;
+        m_timer.stop();
+        QApplication::instance()->removeEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
+            QTimer::singleShot(0, this, &ModalWatch::run);
+        return false;
+    }
+
+  private:
+    void run()
+    {
+        if (m_stopped)
+            return;
+        // A copy: the check may run event loops that delete this watch.
+        const std::function<void()> check = m_check;
+        check();
+    }
+
+    std::function<void()> m_check;
+    bool m_stopped = false;
+    QTimer m_timer;
+};
+
+// Answers the modal message boxes and level prompts that a click opens, from inside their event
+// loops, and records what they showed. Prompts take the scripted answers in order; std::nullopt
+// presses Cancel, a prompt beyond the script too.
 class ModalResponder : public QObject
 {
   public:
@@ -28,8 +75,7 @@ class ModalResponder : public QObject
     explicit ModalResponder(QList<std::optional<QString>> answers = {})
         : m_answers(std::move(answers))
     {
-        connect(&m_timer, &QTimer::timeout, this, &ModalResponder::poll);
-        m_timer.start(5);
+        m_watch.start([this] { poll(); });
     }
 
     const QList<Seen>& seen() const { return m_seen; }
@@ -67,23 +113,22 @@ class ModalResponder : public QObject
         }
     }
 
-    QTimer m_timer;
     QList<std::optional<QString>> m_answers;
     QList<Seen> m_seen;
+    ModalWatch m_watch;
 };
 
-// Runs an action on the next shown modal window of type W, from a timer that polls until that
-// window is up, also inside nested modal loops.
+// Runs an action on the next shown modal window of type W, from inside its event loop, also
+// inside nested modal loops.
 template <class W> void whenModal(std::function<void(W*)> action)
 {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, action = std::move(action)] {
+    auto* watch = new ModalWatch;
+    watch->start([watch, action = std::move(action)] {
         auto* modal = qobject_cast<W*>(QApplication::activeModalWidget());
         if (!modal || !modal->isVisible())
             return;
-        poll->stop();
-        poll->deleteLater();
+        watch->stop();
+        watch->deleteLater();
         action(modal);
     });
-    poll->start(5);
 }
