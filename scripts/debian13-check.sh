@@ -3,9 +3,9 @@
 # started there, in a minimal Debian 13 root. The root is made with debootstrap from the host's
 # Debian mirror on the first run and kept for the next (DEBIAN13_ROOT, default
 # /var/cache/tyrvane-ci/debian13), with the packages the scripts installed in it and its build
-# folders, so a later run installs and compiles only what changed. With --prepare it only makes
-# the root and installs the packages in it, which is mostly waiting for downloads and disks: CI
-# starts that in the background while it builds and checks on the host.
+# folders, so a later run installs and compiles only what changed. With --prepare it makes the
+# root, installs the packages in it and builds the tests and the package there, without running
+# them: CI does that in the background, at low priority, while it checks on the host.
 set -euo pipefail
 prepare=no
 if [ "${1:-}" = --prepare ]; then
@@ -72,6 +72,9 @@ in_root 'grep PRETTY_NAME /etc/os-release'
 if [ "$prepare" = yes ]; then
     in_root 'bash scripts/install-deps.sh tests deb >/dev/null'
     echo "Debian 13 root and packages ready in $(($(date +%s) - start)) s"
+    in_root '{ bash scripts/build.sh tests && bash scripts/package.sh; } >/tmp/build.log 2>&1 ||
+        { tail -n 60 /tmp/build.log && exit 1; }'
+    echo "Debian 13 tests and package built in $(($(date +%s) - start)) s"
     exit 0
 fi
 step=$(date +%s)
