@@ -45,6 +45,9 @@ QString problemAt(QWidget& window, QSize fixed)
 // is wrong afterwards.
 QString afterRequests(QWidget& window, Request request)
 {
+    // As from the title bar: the window is on the screen when asked.
+    if (!QTest::qWaitForWindowExposed(&window))
+        return QStringLiteral("%1 was not shown").arg(window.objectName());
     const QSize fixed = window.size();
     if (QString before = problemAt(window, fixed); !before.isEmpty())
         return QStringLiteral("before any request: ") + before;
