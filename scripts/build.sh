@@ -2,10 +2,10 @@
 # Configures and builds: "program" is the program alone, optimised, in build/; "tests" the
 # program, its tests, the fuzz target's seed test and the benchmarks (built, not run), unoptimised
 # with assertions on and warnings as errors, in build-tests/. The tests build with clang, which
-# compiled them in two thirds of g++'s processor time; the program, the package and the
-# sanitizer build use g++, so both compilers' warnings stop a change. Without debug information,
-# which cost a fifth of the build's processor time; for a debugger, configure it with
-# -DCMAKE_CXX_FLAGS_DEBUG=-g.
+# compiled them in two thirds of g++'s processor time; the program and the package use g++, and
+# CI builds the package with warnings as errors, so both compilers' warnings stop a change.
+# Without debug information, which cost a fifth of the build's processor time; for a debugger,
+# configure it with -DCMAKE_CXX_FLAGS_DEBUG=-g.
 # Installs nothing: scripts/install-deps.sh does.
 # Usage: scripts/build.sh program|tests
 set -euo pipefail

@@ -2,8 +2,8 @@
 # Builds the program and all tests with AddressSanitizer and UndefinedBehaviorSanitizer and runs
 # the tests headless, as many at once as there are processors. Any finding, leaks included, stops
 # the test that made it and fails the run. With clang and without debug information, the build
-# took under a third of the wall time that g++ with -g took; a report names the functions, and for file and
-# line numbers configure build-sanitize with -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g".
+# took under a third of the wall time that g++ with -g took; a report names the functions, and
+# for file and line numbers configure build-sanitize with -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g".
 # With --build-only it builds and runs nothing, so that CI can build while other checks run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
