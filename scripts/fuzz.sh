@@ -2,16 +2,12 @@
 # Builds the libFuzzer target over the level input path with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs it for a bounded time (FUZZ_SECONDS, default 60) from the
 # seed corpus in fuzz/corpus. New inputs go to build-fuzz/corpus, a failing one to build-fuzz/.
-# With --build-only it builds and runs nothing, so that CI can build while other checks run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --check fuzz
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTYRVANE_BUILD_TESTS=OFF -DTYRVANE_BUILD_FUZZ=ON -DTYRVANE_SANITIZE=ON -DTYRVANE_WERROR=ON
 cmake --build build-fuzz --target fuzz_level -j "${TYRVANE_JOBS:-2}"
-if [ "${1:-}" = --build-only ]; then
-    exit 0
-fi
 
 mkdir -p build-fuzz/corpus
 log=build-fuzz/fuzz.log
