@@ -39,7 +39,8 @@ add_set() {
     # A screen reader that speaks into a file: speech-dispatcher's generic module writes the text.
     speech) add_set a11y && packages+=(orca speech-dispatcher espeak-ng python3) ;;
     desktop) add_set display && packages+=(openbox xdotool x11-utils) ;;
-    wayland) add_set display && packages+=(weston python3) ;;
+    # gdb shows where a suite that hangs on the compositor waits.
+    wayland) add_set display && packages+=(weston python3 gdb) ;;
     screenshots) add_set display && packages+=(openbox xdotool imagemagick qt6-gtk-platformtheme) ;;
     sanitize | fuzz) packages+=(clang) && add_clang_runtime ;;
     # The test command builds with clang and also compiles the benchmarks, so that they keep
