@@ -1,5 +1,7 @@
 #include "app/application.h"
 #include "app/module_entries.h"
+#include "app/teardown_limit.h"
+#include "app/wayland_client.h"
 #include "main_window/main_window.h"
 #include "startup/font_set.h"
 
@@ -8,6 +10,8 @@
 // Everything else the module holds stays hidden inside it.
 extern "C" __attribute__((visibility("default"))) int tyrvane_window_main(int argc, char* argv[])
 {
+    app::TeardownLimit teardown;
+    app::configureWaylandClient();
     startup::FontSetPreparation fonts(app::drawnFamilies(), startup::DesktopFonts::Kept);
     QApplication app(argc, argv);
     fonts.apply();
@@ -15,5 +19,5 @@ extern "C" __attribute__((visibility("default"))) int tyrvane_window_main(int ar
     app::prepareApplication();
     main_window::MainWindow window;
     window.show();
-    return app.exec();
+    return teardown.arm(app.exec());
 }

@@ -1,4 +1,5 @@
 #include "app/contrast.h"
+#include "support/gui_test_main.h"
 
 #include <QTest>
 
@@ -55,5 +56,5 @@ void TestContrast::standingOutKeepsWhatReachesAndMovesWhatDoesNot()
     QCOMPARE(app::standingOut(QColor(0x777777), {QColor(0x777777)}, 21.0), QColor(Qt::black));
 }
 
-QTEST_MAIN(TestContrast)
+TYRVANE_GUI_TEST_MAIN(TestContrast)
 #include "test_contrast.moc"

@@ -6,6 +6,7 @@
 #include "main_window/main_window.h"
 #include "main_window/option_names.h"
 #include "main_window/presets.h"
+#include "support/gui_test_main.h"
 #include "support/main_window_driver.h"
 #include "support/modal_responder.h"
 #include "text/bitext.h"
@@ -420,5 +421,5 @@ void TestTerminal::listNamesWhatComputes()
     QCOMPARE(characters, int(main_window::kPresets.size()));
 }
 
-QTEST_MAIN(TestTerminal)
+TYRVANE_GUI_TEST_MAIN(TestTerminal)
 #include "test_terminal.moc"

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "info_window/info_window.h"
+#include "support/gui_test_main.h"
 #include "text/bitext.h"
 
 #include <QAction>
@@ -97,5 +98,5 @@ class InfoWindowBoxesTest : public QObject
     }
 };
 
-QTEST_MAIN(InfoWindowBoxesTest)
+TYRVANE_GUI_TEST_MAIN(InfoWindowBoxesTest)
 #include "test_info_window_boxes.moc"

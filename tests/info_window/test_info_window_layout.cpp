@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "info_window/info_window.h"
+#include "support/gui_test_main.h"
 #include "text/bitext.h"
 #include "widgets/picture_box.h"
 
@@ -265,7 +266,7 @@ void InfoWindowLayoutTest::banner()
     QVERIFY2(yellow > all / 20, qPrintable(QString::number(yellow)));
 }
 
-QTEST_MAIN(InfoWindowLayoutTest)
+TYRVANE_GUI_TEST_MAIN(InfoWindowLayoutTest)
 void InfoWindowLayoutTest::accessibleNames_data()
 {
     QTest::addColumn<int>("language");

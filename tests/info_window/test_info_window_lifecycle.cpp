@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "info_window/info_window.h"
 #include "main_window/main_window.h"
+#include "support/gui_test_main.h"
 #include "support/platform.h"
 #include "text/bitext.h"
 
@@ -176,5 +177,5 @@ void InfoWindowLifecycleTest::helpNoteFollowsLanguageOfClick()
     QVERIFY(main.loadedInfoWindow());
 }
 
-QTEST_MAIN(InfoWindowLifecycleTest)
+TYRVANE_GUI_TEST_MAIN(InfoWindowLifecycleTest)
 #include "test_info_window_lifecycle.moc"

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "info_window/info_window.h"
+#include "support/gui_test_main.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -282,5 +283,5 @@ void InfoWindowReadingTest::focusFrameOnlyWhereTheFocusIs()
     QCOMPARE(name->grab().toImage(), plain);
 }
 
-QTEST_MAIN(InfoWindowReadingTest)
+TYRVANE_GUI_TEST_MAIN(InfoWindowReadingTest)
 #include "test_info_window_reading.moc"

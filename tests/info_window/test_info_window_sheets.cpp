@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "info_window/info_window.h"
+#include "support/gui_test_main.h"
 #include "text/bitext.h"
 
 #include <QAccessible>
@@ -878,5 +879,5 @@ void InfoWindowSheetsTest::keyboardPassesTheEmptyEntry()
     QVERIFY(!empty->state().focusable);
 }
 
-QTEST_MAIN(InfoWindowSheetsTest)
+TYRVANE_GUI_TEST_MAIN(InfoWindowSheetsTest)
 #include "test_info_window_sheets.moc"

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "main_window/main_window.h"
+#include "support/gui_test_main.h"
 #include "support/main_window_driver.h"
 #include "support/modal_responder.h"
 #include "widgets/dialogs.h"
@@ -397,5 +398,5 @@ class TestAssistive : public QObject
     }
 };
 
-QTEST_MAIN(TestAssistive)
+TYRVANE_GUI_TEST_MAIN(TestAssistive)
 #include "test_assistive.moc"

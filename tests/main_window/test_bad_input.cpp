@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "main_window/main_window.h"
+#include "support/gui_test_main.h"
 #include "support/modal_responder.h"
 
 #include <QAction>
@@ -269,5 +270,5 @@ void TestBadInput::smallLevelShownAsTyped()
     QCOMPARE(shown, QStringList{message});
 }
 
-QTEST_MAIN(TestBadInput)
+TYRVANE_GUI_TEST_MAIN(TestBadInput)
 #include "test_bad_input.moc"

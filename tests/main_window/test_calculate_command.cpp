@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "main_window/main_window.h"
+#include "support/gui_test_main.h"
 #include "support/main_window_driver.h"
 #include "support/modal_responder.h"
 #include "support/total_oracle.h"
@@ -234,5 +235,5 @@ void TestCalculateCommand::reEnablesTheExtraCharacter()
     QVERIFY(!driver::option(w, QStringLiteral("Marvin"))->isEnabled());
 }
 
-QTEST_MAIN(TestCalculateCommand)
+TYRVANE_GUI_TEST_MAIN(TestCalculateCommand)
 #include "test_calculate_command.moc"

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "main_window/main_window.h"
+#include "support/gui_test_main.h"
 #include "support/main_window_driver.h"
 #include "support/modal_responder.h"
 
@@ -231,5 +232,5 @@ void TestDesktopUse::longLevelIsReadable()
                  qPrintable(QStringLiteral("text at the right edge in row %1").arg(y)));
 }
 
-QTEST_MAIN(TestDesktopUse)
+TYRVANE_GUI_TEST_MAIN(TestDesktopUse)
 #include "test_desktop_use.moc"

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "main_window/main_window.h"
+#include "support/gui_test_main.h"
 #include "support/main_window_driver.h"
 #include "support/modal_responder.h"
 
@@ -57,5 +58,5 @@ void TestEndProgram::endsWithHiddenInformationWindow()
     QVERIFY(!w.isVisible());
 }
 
-QTEST_MAIN(TestEndProgram)
+TYRVANE_GUI_TEST_MAIN(TestEndProgram)
 #include "test_end_program.moc"

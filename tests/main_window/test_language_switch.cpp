@@ -1,5 +1,6 @@
 #include "main_window/main_window.h"
 #include "support/caption.h"
+#include "support/gui_test_main.h"
 #include "support/main_window_driver.h"
 #include "support/modal_responder.h"
 #include "text/bitext.h"
@@ -457,5 +458,5 @@ void TestLanguageSwitch::everyStartIsGerman()
     QCOMPARE(driver::label1(second), u"Wähle der Reihe nach aus!"_s);
 }
 
-QTEST_MAIN(TestLanguageSwitch)
+TYRVANE_GUI_TEST_MAIN(TestLanguageSwitch)
 #include "test_language_switch.moc"

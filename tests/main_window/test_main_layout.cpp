@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "main_window/main_window.h"
+#include "support/gui_test_main.h"
 #include "support/main_window_driver.h"
 #include "support/modal_responder.h"
 #include "support/platform.h"
@@ -222,5 +223,5 @@ void TestMainLayout::resetRestoresEverything()
     QCOMPARE(driver::label1(w), QStringLiteral("Wähle der Reihe nach aus!"));
 }
 
-QTEST_MAIN(TestMainLayout)
+TYRVANE_GUI_TEST_MAIN(TestMainLayout)
 #include "test_main_layout.moc"

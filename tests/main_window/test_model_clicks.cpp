@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "main_window/main_window.h"
+#include "support/gui_test_main.h"
 #include "support/modal_responder.h"
 #include "support/total_oracle.h"
 
@@ -533,5 +534,5 @@ void TestModelClicks::windowFollowsTheModel()
     std::fflush(stdout);
 }
 
-QTEST_MAIN(TestModelClicks)
+TYRVANE_GUI_TEST_MAIN(TestModelClicks)
 #include "test_model_clicks.moc"

@@ -2,6 +2,7 @@
 #include "app/contrast.h"
 #include "app/program_style.h"
 #include "main_window/main_window.h"
+#include "support/gui_test_main.h"
 #include "support/main_window_driver.h"
 
 #include <QApplication>
@@ -391,5 +392,5 @@ void TestOptionCircles::circlesFollowAPaletteChange()
     QCOMPARE(rendered(window, 1), light);
 }
 
-QTEST_MAIN(TestOptionCircles)
+TYRVANE_GUI_TEST_MAIN(TestOptionCircles)
 #include "test_option_circles.moc"

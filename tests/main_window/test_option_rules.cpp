@@ -1,6 +1,7 @@
 #include "calc/class_table.h"
 #include "calc/codes.h"
 #include "main_window/main_window.h"
+#include "support/gui_test_main.h"
 #include "support/main_window_driver.h"
 #include "support/modal_responder.h"
 #include "widgets/option_button.h"
@@ -287,5 +288,5 @@ void TestOptionRules::allowedPairsAreTheKeysWithAClass()
     QCOMPARE(pairs, 183);
 }
 
-QTEST_MAIN(TestOptionRules)
+TYRVANE_GUI_TEST_MAIN(TestOptionRules)
 #include "test_option_rules.moc"

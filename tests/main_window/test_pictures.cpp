@@ -5,6 +5,7 @@
 #include "info_window/info_window.h"
 #include "main_window/artwork.h"
 #include "main_window/main_window.h"
+#include "support/gui_test_main.h"
 #include "text/bitext.h"
 #include "widgets/picture_box.h"
 
@@ -277,5 +278,5 @@ void TestPictures::optionCirclesDifferFromFusionsInTheRingOnly()
     }
 }
 
-QTEST_MAIN(TestPictures)
+TYRVANE_GUI_TEST_MAIN(TestPictures)
 #include "test_pictures.moc"

@@ -1,4 +1,5 @@
 #include "main_window/main_window.h"
+#include "support/gui_test_main.h"
 #include "support/main_window_driver.h"
 #include "support/modal_responder.h"
 #include "support/total_oracle.h"
@@ -256,5 +257,5 @@ void TestPresets::presetKeysHaveAClass()
     QCOMPARE(w.state().progressionClass, progressionClass);
 }
 
-QTEST_MAIN(TestPresets)
+TYRVANE_GUI_TEST_MAIN(TestPresets)
 #include "test_presets.moc"

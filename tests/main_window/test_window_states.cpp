@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "main_window/main_window.h"
+#include "support/gui_test_main.h"
 #include "support/main_window_driver.h"
 #include "support/modal_responder.h"
 
@@ -117,5 +118,5 @@ class TestWindowStates : public QObject
     }
 };
 
-QTEST_MAIN(TestWindowStates)
+TYRVANE_GUI_TEST_MAIN(TestWindowStates)
 #include "test_window_states.moc"

@@ -1,3 +1,4 @@
+#include "support/gui_test_main.h"
 #include "support/modal_responder.h"
 #include "widgets/dialogs.h"
 #include "widgets/form_dialog.h"
@@ -206,5 +207,5 @@ void TestWidgets::formSlotHidesAndUnloads()
     QCOMPARE(slot.loaded()->label->text(), QStringLiteral("design"));
 }
 
-QTEST_MAIN(TestWidgets)
+TYRVANE_GUI_TEST_MAIN(TestWidgets)
 #include "test_widgets.moc"
