@@ -150,21 +150,40 @@ def main():
     wait_until_orca_listens()
     heard.settle()
 
-    env = dict(os.environ, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb",
-               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    log = open(PROGRAM_LOG, "w", encoding="utf-8")
-    program = subprocess.Popen([BINARY], env=env, stdout=log, stderr=subprocess.STDOUT)
+    program = start_program()
     try:
+        # Once, on a loaded machine, Orca said nothing at all when the window opened. Then what
+        # the window system had active is shown, and the program is started once more.
+        if not heard.hear(OPENED, "the main window opens", must=False):
+            active = subprocess.run(["xdotool", "getactivewindow", "getwindowname"],
+                                    capture_output=True, text=True).stdout.strip()
+            print(f"   the active window was {active!r}; starting the program again")
+            stop_program(program)
+            program = start_program()
+            heard.hear(OPENED, "the main window opens")
         run(heard)
     finally:
-        program.terminate()
-        program.wait(timeout=10)
+        stop_program(program)
     print("-- everything was heard")
+
+
+OPENED = "TYRVANE - Dedizavavoru V.1.05 frame"
+
+
+def start_program():
+    env = dict(os.environ, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb",
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    log = open(PROGRAM_LOG, "a", encoding="utf-8")
+    return subprocess.Popen([BINARY], env=env, stdout=log, stderr=subprocess.STDOUT)
+
+
+def stop_program(program):
+    program.terminate()
+    program.wait(timeout=10)
 
 
 def run(heard):
     # The main window opens with "zurücksetzen" in focus; Tab walks the extra characters.
-    heard.hear("TYRVANE - Dedizavavoru V.1.05 frame", "the main window opens")
     heard.hear("zurücksetzen push button", "the first control in focus")
     heard.settle()
     for name in ("Winwood", "Marina", "Toronar"):
