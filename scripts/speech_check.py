@@ -69,6 +69,8 @@ HEARD = Transcript(SPOKEN)
 # What the program and Orca write, shown on a failure.
 PROGRAM_LOG = os.path.join(os.environ["XDG_RUNTIME_DIR"], "program.log")
 ORCA_LOG = os.path.join(os.environ["XDG_RUNTIME_DIR"], "orca.log")
+# Orca's words for the main window when it opens.
+OPENED = "TYRVANE - Dedizavavoru V.1.05 frame"
 # Winwood (class 6) at level 10, as the message box words it.
 RESULT = "Für den Level 10 brauchst du insgesamt 37400 Punkte!"
 
@@ -165,9 +167,6 @@ def main():
     finally:
         stop_program(program)
     print("-- everything was heard")
-
-
-OPENED = "TYRVANE - Dedizavavoru V.1.05 frame"
 
 
 def start_program():
